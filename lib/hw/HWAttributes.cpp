@@ -1,0 +1,256 @@
+// The generated attribute classes, the dispatch on their mnemonics, the syntax
+// of parameters, and the output file and enum field attributes.
+
+#include "sarnic/hw/HWAttributes.h"
+
+#include "ParamDetail.h"
+#include "Syntax.h"
+#include "mlir/IR/Builders.h"
+#include "mlir/IR/DialectImplementation.h"
+#include "sarnic/hw/HWTypes.h"
+#include "llvm/ADT/SmallString.h"
+#include "llvm/ADT/TypeSwitch.h"
+#include "llvm/Support/Path.h"
+
+using namespace mlir;
+using namespace sarnic;
+using namespace sarnic::hw;
+
+#define GET_ATTRDEF_CLASSES
+#include "sarnic/hw/HWAttributes.cpp.inc"
+
+void HWDialect::registerAttributes() {
+  addAttributes<
+#define GET_ATTRDEF_LIST
+#include "sarnic/hw/HWAttributes.cpp.inc"
+      >();
+}
+
+/// Parses the operands that follow `param.expr.<opcodeName>`.
+static Attribute parseParamExpr(AsmParser &parser, StringRef opcodeName,
+                                Type type) {
+  SmallVector<TypedAttr, 4> operands;
+  if (parser.parseCommaSeparatedList(AsmParser::Delimiter::LessGreater, [&] {
+        return parser.parseAttribute(operands.emplace_back(), type);
+      }))
+    return {};
+
+  std::optional<PEO> opcode = symbolizePEO(opcodeName);
+  if (!opcode) {
+    parser.emitError(parser.getNameLoc(),
+                     "unknown parameter expr operator name");
+    return {};
+  }
+  if (!takesOperandCount(*opcode, operands.size())) {
+    parser.emitError(parser.getNameLoc(), "parameter expr operator '")
+        << opcodeName << "' cannot take " << operands.size() << " operand(s)";
+    return {};
+  }
+  return ParamExprAttr::get(*opcode, operands);
+}
+
+Attribute HWDialect::parseAttribute(DialectAsmParser &parser, Type type) const {
+  StringRef mnemonic;
+  Attribute attr;
+  if (generatedAttributeParser(parser, &mnemonic, type, attr).has_value())
+    return attr;
+  if (mnemonic.consume_front("param.expr."))
+    return parseParamExpr(parser, mnemonic, type);
+
+  InFlightDiagnostic error = parser.emitError(parser.getNameLoc());
+  if (mnemonic.empty())
+    error << "expected an attribute mnemonic in dialect `hw`";
+  else
+    error << "Unexpected hw attribute '" << mnemonic << "'";
+  return {};
+}
+
+void HWDialect::printAttribute(Attribute attr,
+                               DialectAsmPrinter &printer) const {
+  (void)generatedAttributePrinter(attr, printer);
+}
+
+Attribute ParamDeclAttr::parse(AsmParser &parser, Type) {
+  std::string name;
+  if (parser.parseLess() || parser.parseString(&name))
+    return {};
+  Attribute declaration = parseParameterTypeAndValue(
+      parser, StringAttr::get(parser.getContext(), name));
+  if (!declaration || parser.parseGreater())
+    return {};
+  return declaration;
+}
+
+void ParamDeclAttr::print(AsmPrinter &printer) const {
+  printer << '<';
+  printer.printString(getName());
+  printParameterTypeAndValue(printer, getType(), getValue());
+  printer << '>';
+}
+
+static ParseResult parseBracketedString(AsmParser &parser, StringAttr &text) {
+  return failure(parser.parseLess() || parser.parseAttribute(text) ||
+                 parser.parseGreater());
+}
+
+Attribute ParamDeclRefAttr::parse(AsmParser &parser, Type type) {
+  StringAttr name;
+  if (parseBracketedString(parser, name) ||
+      (!type && parser.parseColonType(type)))
+    return {};
+  return get(name, type);
+}
+
+void ParamDeclRefAttr::print(AsmPrinter &printer) const {
+  printer << '<' << getName() << '>';
+}
+
+Attribute ParamVerbatimAttr::parse(AsmParser &parser, Type type) {
+  StringAttr text;
+  if (parseBracketedString(parser, text) ||
+      (!type && succeeded(parser.parseOptionalColon()) &&
+       parser.parseType(type)))
+    return {};
+  // MLIR never prints the none type, so its absence has to mean that type.
+  return type ? get(text, type) : get(text);
+}
+
+void ParamVerbatimAttr::print(AsmPrinter &printer) const {
+  printer << '<' << getValue() << '>';
+}
+
+TypedAttr ParamExprAttr::get(PEO opcode, ArrayRef<TypedAttr> operands) {
+  assert(!operands.empty() && "an expression needs an operand");
+  Type type = operands.front().getType();
+  SmallVector<TypedAttr, 4> list(operands);
+  if (TypedAttr result = simplifyParamExpr(opcode, list))
+    return result;
+  return Base::get(type.getContext(), opcode, ArrayRef(list), type);
+}
+
+Attribute ParamExprAttr::parse(AsmParser &parser, Type) {
+  parser.emitError(parser.getNameLoc(),
+                   "#hw.param.expr should have opcode suffix");
+  return {};
+}
+
+void ParamExprAttr::print(AsmPrinter &printer) const {
+  printer << '.' << stringifyPEO(getOpcode()) << '<';
+  llvm::interleaveComma(getOperands(), printer, [&](Attribute operand) {
+    printer.printAttributeWithoutType(operand);
+  });
+  printer << '>';
+}
+
+static SmallString<128> joinPath(const Twine &directory,
+                                 const Twine &filename) {
+  namespace path = llvm::sys::path;
+  SmallString<128> file;
+  path::native(filename, file);
+  if (path::is_absolute(file))
+    return file;
+
+  SmallString<128> joined;
+  path::native(directory, joined);
+  if (!file.empty())
+    path::append(joined, file);
+  else if (!joined.ends_with(path::get_separator()))
+    joined += path::get_separator();
+  return joined;
+}
+
+OutputFileAttr OutputFileAttr::getFromDirectoryAndFilename(
+    MLIRContext *context, const Twine &directory, const Twine &filename,
+    bool excludeFromFileList, bool includeReplicatedOps) {
+  return get(StringAttr::get(context, joinPath(directory, filename)),
+             BoolAttr::get(context, excludeFromFileList),
+             BoolAttr::get(context, includeReplicatedOps));
+}
+
+OutputFileAttr OutputFileAttr::getFromFilename(MLIRContext *context,
+                                               const Twine &filename,
+                                               bool excludeFromFileList,
+                                               bool includeReplicatedOps) {
+  return getFromDirectoryAndFilename(context, "", filename, excludeFromFileList,
+                                     includeReplicatedOps);
+}
+
+OutputFileAttr OutputFileAttr::getAsDirectory(MLIRContext *context,
+                                              const Twine &directory,
+                                              bool excludeFromFileList,
+                                              bool includeReplicatedOps) {
+  return getFromDirectoryAndFilename(context, directory, "",
+                                     excludeFromFileList, includeReplicatedOps);
+}
+
+bool OutputFileAttr::isDirectory() const {
+  return getFilename().getValue().ends_with(llvm::sys::path::get_separator());
+}
+
+StringRef OutputFileAttr::getDirectory() const {
+  StringRef path = getFilename().getValue();
+  StringRef separator = llvm::sys::path::get_separator();
+  size_t last = path.rfind(separator);
+  return path.take_front(last == StringRef::npos ? 0 : last + separator.size());
+}
+
+Attribute OutputFileAttr::parse(AsmParser &parser, Type) {
+  StringAttr filename;
+  if (parser.parseLess() || parser.parseAttribute(filename))
+    return {};
+
+  bool exclude = false;
+  bool include = false;
+  while (succeeded(parser.parseOptionalComma())) {
+    if (succeeded(parser.parseOptionalKeyword("excludeFromFileList")))
+      exclude = true;
+    else if (succeeded(parser.parseKeyword("includeReplicatedOps",
+                                           "or 'excludeFromFileList'")))
+      include = true;
+    else
+      return {};
+  }
+  if (parser.parseGreater())
+    return {};
+  return getFromFilename(parser.getContext(), filename.getValue(), exclude,
+                         include);
+}
+
+void OutputFileAttr::print(AsmPrinter &printer) const {
+  printer << '<' << getFilename();
+  if (getExcludeFromFilelist().getValue())
+    printer << ", excludeFromFileList";
+  if (getIncludeReplicatedOps().getValue())
+    printer << ", includeReplicatedOps";
+  printer << '>';
+}
+
+EnumFieldAttr EnumFieldAttr::get(Location loc, StringAttr field, Type type) {
+  auto enumType = dyn_cast<EnumType>(getCanonicalType(type));
+  if (!enumType) {
+    emitError(loc, "expected enum type");
+    return {};
+  }
+  if (!enumType.contains(field)) {
+    emitError(loc, "enum value '")
+        << field.getValue() << "' is not a member of enum type " << enumType;
+    return {};
+  }
+  return Base::get(type.getContext(), field, TypeAttr::get(type));
+}
+
+Attribute EnumFieldAttr::parse(AsmParser &parser, Type) {
+  StringAttr field;
+  Type type;
+  if (parser.parseLess() || parseName(parser, field) || parser.parseComma() ||
+      parser.parseType(type) || parser.parseGreater())
+    return {};
+  return get(parser.getEncodedSourceLoc(parser.getCurrentLocation()), field,
+             type);
+}
+
+void EnumFieldAttr::print(AsmPrinter &printer) const {
+  printer << '<';
+  printer.printKeywordOrString(getField());
+  printer << ", " << getType().getValue() << '>';
+}

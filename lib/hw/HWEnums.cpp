@@ -1,0 +1,3 @@
+#include "sarnic/hw/HWEnums.h"
+
+#include "sarnic/hw/HWEnums.cpp.inc"

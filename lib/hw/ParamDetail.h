@@ -1,0 +1,43 @@
+#ifndef SARNIC_LIB_HW_PARAMDETAIL_H
+#define SARNIC_LIB_HW_PARAMDETAIL_H
+
+#include "sarnic/hw/HWAttributes.h"
+
+namespace sarnic::hw {
+
+/// Returns whether an expression with `opcode` can have `count` operands.
+bool takesOperandCount(PEO opcode, size_t count);
+
+/// Returns the canonical form of `opcode` over `operands`, or null when that is
+/// the expression over `operands` as they are left.
+mlir::TypedAttr
+simplifyParamExpr(PEO opcode, llvm::SmallVector<mlir::TypedAttr, 4> &operands);
+
+/// Returns an emitter of errors on `op` whose note points at `module`. With a
+/// null `op` it reports nothing.
+EmitErrorFn emitErrorsOn(mlir::Operation *op, mlir::Operation *module);
+
+/// Whether an error gets the note that points at the module.
+enum class ModuleNote : bool { Omit, Attach };
+
+/// Reports the message made of `pieces` and returns failure.
+template <typename... Pieces>
+mlir::LogicalResult reportError(const EmitErrorFn &emitError, ModuleNote note,
+                                Pieces... pieces) {
+  emitError([&](mlir::InFlightDiagnostic &diagnostic) {
+    (diagnostic << ... << pieces);
+    return note == ModuleNote::Attach;
+  });
+  return mlir::failure();
+}
+
+/// Checks that the value of `parameter`, if it has one, is of the declared type
+/// and passes `checkParameterInContext`.
+mlir::LogicalResult checkParameterValue(ParamDeclAttr parameter,
+                                        mlir::ArrayAttr moduleParameters,
+                                        const EmitErrorFn &emitError,
+                                        bool disallowParamRefs);
+
+} // namespace sarnic::hw
+
+#endif // SARNIC_LIB_HW_PARAMDETAIL_H

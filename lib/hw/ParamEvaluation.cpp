@@ -1,0 +1,160 @@
+// Substitution of parameter values into attributes and types.
+
+#include "TypeDetail.h"
+#include "sarnic/hw/HWAttributes.h"
+#include "llvm/ADT/TypeSwitch.h"
+
+using namespace mlir;
+using namespace sarnic;
+using namespace sarnic::hw;
+
+namespace {
+
+/// The values to substitute, and how to report a failure.
+struct Bindings {
+  ArrayAttr parameters;
+  Location loc;
+  bool emitErrors;
+
+  /// Returns the value of the last parameter called `name`, or null.
+  Attribute lookup(StringAttr name) const {
+    if (!parameters)
+      return {};
+    for (Attribute entry : llvm::reverse(parameters))
+      if (auto parameter = cast<ParamDeclAttr>(entry);
+          parameter.getName().getValue() == name.getValue())
+        return parameter.getValue();
+    return {};
+  }
+
+  /// Starts an error, which is dropped unless errors were asked for.
+  InFlightDiagnostic emitError() const {
+    return emitErrors ? mlir::emitError(loc) : InFlightDiagnostic();
+  }
+};
+
+} // namespace
+
+static FailureOr<TypedAttr> replaceDeclRefInExpr(const Bindings &bindings,
+                                                 Attribute attr) {
+  if (auto expr = dyn_cast<ParamExprAttr>(attr)) {
+    SmallVector<TypedAttr, 4> operands;
+    for (TypedAttr operand : expr.getOperands()) {
+      FailureOr<TypedAttr> replaced = replaceDeclRefInExpr(bindings, operand);
+      if (failed(replaced))
+        return failure();
+      operands.push_back(*replaced);
+    }
+    return ParamExprAttr::get(expr.getOpcode(), operands);
+  }
+
+  if (auto ref = dyn_cast<ParamDeclRefAttr>(attr)) {
+    attr = bindings.lookup(ref.getName());
+    if (!attr) {
+      bindings.emitError() << "Could not find parameter "
+                           << ref.getName().getValue()
+                           << " in the provided parameters for the expression!";
+      return failure();
+    }
+  }
+
+  if (auto typed = dyn_cast<TypedAttr>(attr))
+    return typed;
+  bindings.emitError() << "invalid parameter value " << attr;
+  return failure();
+}
+
+static FailureOr<TypedAttr> evaluateAttr(const Bindings &bindings,
+                                         Attribute attr) {
+  FailureOr<TypedAttr> result = replaceDeclRefInExpr(bindings, attr);
+  if (failed(result))
+    return failure();
+  // MLIR's replacement of sub-elements may have left a bound expression out of
+  // canonical form.
+  if (auto expr = dyn_cast<ParamExprAttr>(*result))
+    return ParamExprAttr::get(expr.getOpcode(), expr.getOperands());
+  return result;
+}
+
+static FailureOr<Type> evaluateType(const Bindings &bindings, Type type);
+
+static FailureOr<Type> evaluateIntType(const Bindings &bindings, IntType type) {
+  FailureOr<TypedAttr> width = evaluateAttr(bindings, type.getWidth());
+  if (failed(width))
+    return failure();
+  if (auto constant = dyn_cast<IntegerAttr>(*width))
+    return getIntegerTypeChecked([&] { return bindings.emitError(); },
+                                 constant);
+  return IntType::get(*width);
+}
+
+static FailureOr<TypedAttr> evaluateSize(const Bindings &bindings,
+                                         Attribute sizeAttr) {
+  FailureOr<TypedAttr> size = evaluateAttr(bindings, sizeAttr);
+  if (failed(size) || !isa<IntegerAttr>(*size))
+    return size;
+
+  uint64_t count = getCount(cast<IntegerAttr>(*size));
+  if (static_cast<int64_t>(count) < 0) {
+    bindings.emitError() << "array size must be between 0 and " << INT64_MAX
+                         << ", but got " << *size;
+    return failure();
+  }
+  if (size->getType().isSignlessInteger(64))
+    return size;
+  return TypedAttr(getCountAttr(size->getContext(), count));
+}
+
+template <typename ArrayT>
+static FailureOr<Type> evaluateParametricArrayType(const Bindings &bindings,
+                                                   ArrayT type) {
+  FailureOr<TypedAttr> size = evaluateSize(bindings, type.getSizeAttr());
+  if (failed(size))
+    return failure();
+  FailureOr<Type> element = evaluateType(bindings, type.getElementType());
+  if (failed(element))
+    return failure();
+  if (*size == type.getSizeAttr() && *element == type.getElementType())
+    return type;
+  return ArrayT::get(type.getContext(), *element, *size);
+}
+
+static FailureOr<Type> evaluateType(const Bindings &bindings, Type type) {
+  if (auto integer = dyn_cast<IntType>(type))
+    return evaluateIntType(bindings, integer);
+  if (auto array = dyn_cast<ArrayType>(type))
+    return evaluateParametricArrayType(bindings, array);
+  if (auto array = dyn_cast<UnpackedArrayType>(type))
+    return evaluateParametricArrayType(bindings, array);
+  return type;
+}
+
+FailureOr<TypedAttr> hw::evaluateParametricAttr(Location loc,
+                                                ArrayAttr parameters,
+                                                Attribute attr,
+                                                bool emitErrors) {
+  return evaluateAttr({parameters, loc, emitErrors}, attr);
+}
+
+FailureOr<Type> hw::evaluateParametricType(Location loc, ArrayAttr parameters,
+                                           Type type, bool emitErrors) {
+  return evaluateType({parameters, loc, emitErrors}, type);
+}
+
+static bool isParamAttrWithParamRef(Attribute attr) {
+  if (auto expr = dyn_cast<ParamExprAttr>(attr))
+    return llvm::any_of(expr.getOperands(), isParamAttrWithParamRef);
+  return isa<ParamDeclRefAttr>(attr);
+}
+
+bool hw::isParametricType(Type type) {
+  return TypeSwitch<Type, bool>(type)
+      .Case([](IntType integer) {
+        return isParamAttrWithParamRef(integer.getWidth());
+      })
+      .Case<ArrayType, UnpackedArrayType>([](auto array) {
+        return isParametricType(array.getElementType()) ||
+               isParamAttrWithParamRef(array.getSizeAttr());
+      })
+      .Default(false);
+}

@@ -1,0 +1,420 @@
+// The canonical form of parameter expressions.
+
+#include "ParamDetail.h"
+#include "llvm/ADT/MapVector.h"
+#include "llvm/ADT/SmallString.h"
+#include "llvm/ADT/TypeSwitch.h"
+
+#include <compare>
+
+using namespace mlir;
+using namespace sarnic;
+using namespace sarnic::hw;
+
+namespace {
+
+/// The operands of the expression being built. A simplifier returns the result,
+/// or null to have the list, which it may have rewritten, uniqued.
+using Operands = SmallVector<TypedAttr, 4>;
+
+using FoldFn = function_ref<APInt(const APInt &, const APInt &)>;
+using TestFn = bool (*)(const APInt &);
+
+/// The kinds of operand, in canonical order.
+enum class Rank { Expression, Verbatim, Reference, Integer, NotArithmetic };
+
+enum class Signedness : bool { Unsigned, Signed };
+
+} // namespace
+
+/// Multiplying out takes time exponential in the number of sums, so a product
+/// that would give more terms than this stays a product.
+constexpr uint64_t kMaxDistributedTerms = 4096;
+
+static bool isZero(const APInt &value) { return value.isZero(); }
+static bool isOne(const APInt &value) { return value.isOne(); }
+static bool isAllOnes(const APInt &value) { return value.isAllOnes(); }
+
+static bool isConstant(TypedAttr operand, TestFn test) {
+  auto constant = dyn_cast<IntegerAttr>(operand);
+  return constant && test(constant.getValue());
+}
+
+static ParamExprAttr getExprWithOpcode(TypedAttr operand, PEO opcode) {
+  auto expr = dyn_cast<ParamExprAttr>(operand);
+  return expr && expr.getOpcode() == opcode ? expr : ParamExprAttr();
+}
+
+static unsigned getWidth(Type integerType) {
+  return integerType.isIndex() ? IndexType::kInternalStorageBitWidth
+                               : integerType.getIntOrFloatBitWidth();
+}
+
+static TypedAttr getOneOfType(Type type) {
+  return IntegerAttr::get(type, APInt(1, 1).zextOrTrunc(getWidth(type)));
+}
+
+/// Returns `constant` in `width` bits, which must be no fewer than its own.
+static APInt extend(IntegerAttr constant, unsigned width,
+                    Signedness signedness) {
+  APInt value = constant.getValue();
+  if (signedness == Signedness::Unsigned || value.getBitWidth() == 0 ||
+      constant.getType().isUnsignedInteger())
+    return value.zext(width);
+  return value.sext(width);
+}
+
+static Rank getRank(Attribute operand) {
+  return TypeSwitch<Attribute, Rank>(operand)
+      .Case([](ParamExprAttr) { return Rank::Expression; })
+      .Case([](ParamVerbatimAttr) { return Rank::Verbatim; })
+      .Case([](ParamDeclRefAttr) { return Rank::Reference; })
+      .Case([](IntegerAttr) { return Rank::Integer; })
+      .Default(Rank::NotArithmetic);
+}
+
+static bool isArithmetic(ArrayRef<TypedAttr> operands) {
+  return llvm::none_of(operands, [](Attribute operand) {
+    return getRank(operand) == Rank::NotArithmetic;
+  });
+}
+
+static std::weak_ordering compareOperands(Attribute lhs, Attribute rhs);
+
+static std::weak_ordering compareText(StringRef lhs, StringRef rhs) {
+  return lhs.compare(rhs) <=> 0;
+}
+
+static std::weak_ordering compareExpressions(ParamExprAttr lhs,
+                                             ParamExprAttr rhs) {
+  if (lhs.getOpcode() != rhs.getOpcode())
+    return compareText(stringifyPEO(lhs.getOpcode()),
+                       stringifyPEO(rhs.getOpcode()));
+  if (lhs.getOperands().size() != rhs.getOperands().size())
+    return rhs.getOperands().size() <=> lhs.getOperands().size();
+  for (auto [left, right] : llvm::zip(lhs.getOperands(), rhs.getOperands()))
+    if (std::weak_ordering order = compareOperands(left, right); order != 0)
+      return order;
+  return std::weak_ordering::equivalent;
+}
+
+static std::weak_ordering compareOperands(Attribute lhs, Attribute rhs) {
+  if (lhs == rhs)
+    return std::weak_ordering::equivalent;
+  if (getRank(lhs) != getRank(rhs))
+    return getRank(lhs) <=> getRank(rhs);
+  if (auto expr = dyn_cast<ParamExprAttr>(lhs))
+    return compareExpressions(expr, cast<ParamExprAttr>(rhs));
+  if (auto text = dyn_cast<ParamVerbatimAttr>(lhs))
+    return compareText(text.getValue(),
+                       cast<ParamVerbatimAttr>(rhs).getValue());
+  if (auto ref = dyn_cast<ParamDeclRefAttr>(lhs))
+    return compareText(ref.getName(), cast<ParamDeclRefAttr>(rhs).getName());
+  return std::weak_ordering::equivalent;
+}
+
+static bool paramExprOperandSortPredicate(TypedAttr lhs, TypedAttr rhs) {
+  return compareOperands(lhs, rhs) < 0;
+}
+
+/// Folds `constants` into one of `type`. Mixed widths are folded in the widest,
+/// which the result keeps if `type` cannot hold it.
+static TypedAttr foldConstants(ArrayRef<TypedAttr> constants, Type type,
+                               FoldFn fold) {
+  if (!type.isIntOrIndex())
+    type = constants.front().getType();
+  Type widest = type;
+  for (TypedAttr constant : constants)
+    if (getWidth(constant.getType()) > getWidth(widest))
+      widest = constant.getType();
+
+  auto widen = [&](TypedAttr constant) {
+    return extend(cast<IntegerAttr>(constant), getWidth(widest),
+                  Signedness::Signed);
+  };
+  APInt value = widen(constants.front());
+  for (TypedAttr constant : constants.drop_front())
+    value = fold(value, widen(constant));
+
+  auto narrowed = IntegerAttr::get(type, value.trunc(getWidth(type)));
+  return widen(narrowed) == value ? narrowed : IntegerAttr::get(widest, value);
+}
+
+// op(op(b, 1), a, 2) -> op(a, b, op(1, 2))
+static TypedAttr simplifyAssocOp(PEO opcode, Operands &operands, FoldFn fold,
+                                 TestFn isIdentity,
+                                 TestFn isAbsorbing = nullptr) {
+  if (operands.size() == 1)
+    return operands.front();
+  if (!isArithmetic(operands))
+    return {};
+  Type type = operands.front().getType();
+
+  Operands nested;
+  llvm::erase_if(operands, [&](TypedAttr operand) {
+    ParamExprAttr expr = getExprWithOpcode(operand, opcode);
+    if (!expr || !isArithmetic(expr.getOperands()))
+      return false;
+    llvm::append_range(nested, expr.getOperands());
+    return true;
+  });
+  operands.append(nested);
+  llvm::stable_sort(operands, paramExprOperandSortPredicate);
+
+  ArrayRef<TypedAttr> constants =
+      ArrayRef(operands).drop_until(llvm::IsaPred<IntegerAttr>);
+  if (!constants.empty()) {
+    TypedAttr constant = foldConstants(constants, type, fold);
+    operands.pop_back_n(constants.size());
+    if (operands.empty() || (isAbsorbing && isConstant(constant, isAbsorbing)))
+      return constant;
+    if (!isConstant(constant, isIdentity))
+      operands.push_back(constant);
+  }
+  return operands.size() == 1 ? operands.front() : TypedAttr();
+}
+
+/// Splits `mul(x, c)` into `x` and `c`; anything else has a null coefficient.
+static std::pair<TypedAttr, TypedAttr> splitAddend(TypedAttr addend) {
+  ParamExprAttr product = getExprWithOpcode(addend, PEO::Mul);
+  if (!product || !isa<IntegerAttr>(product.getOperands().back()))
+    return {addend, {}};
+  return {ParamExprAttr::get(PEO::Mul, product.getOperands().drop_back()),
+          product.getOperands().back()};
+}
+
+// add(mul(x, 2), x, y) -> add(mul(x, 3), y)
+static TypedAttr simplifyAdd(Operands &operands) {
+  if (TypedAttr result =
+          simplifyAssocOp(PEO::Add, operands, std::plus(), isZero))
+    return result;
+  if (!isArithmetic(operands))
+    return {};
+
+  Operands terms;
+  llvm::SmallMapVector<TypedAttr, Operands, 4> coefficients;
+  for (TypedAttr addend : operands) {
+    auto [factor, coefficient] = splitAddend(addend);
+    if (!factor.getType().isIntOrIndex())
+      terms.push_back(addend);
+    else
+      coefficients[factor].push_back(
+          coefficient ? coefficient : getOneOfType(factor.getType()));
+  }
+  if (terms.size() + coefficients.size() == operands.size())
+    return {};
+
+  for (auto &[factor, summands] : coefficients)
+    terms.push_back(ParamExprAttr::get(
+        PEO::Mul, {factor, ParamExprAttr::get(PEO::Add, summands)}));
+  return ParamExprAttr::get(PEO::Add, terms);
+}
+
+// mul(add(a, b), c) -> add(mul(c, a), mul(c, b))
+static TypedAttr simplifyMul(Operands &operands) {
+  if (TypedAttr result =
+          simplifyAssocOp(PEO::Mul, operands, std::multiplies(), isOne, isZero))
+    return result;
+
+  // The canonical order puts sums first.
+  ParamExprAttr firstSum = getExprWithOpcode(operands.front(), PEO::Add);
+  if (!firstSum || !isArithmetic(operands))
+    return {};
+
+  uint64_t numTerms = 1;
+  for (TypedAttr factor : operands)
+    if (ParamExprAttr sum = getExprWithOpcode(factor, PEO::Add))
+      numTerms = llvm::SaturatingMultiply(numTerms, sum.getOperands().size());
+  if (numTerms > kMaxDistributedTerms)
+    return {};
+
+  Operands terms;
+  for (TypedAttr addend : firstSum.getOperands()) {
+    Operands factors(llvm::drop_begin(operands));
+    factors.push_back(addend);
+    terms.push_back(ParamExprAttr::get(PEO::Mul, factors));
+  }
+  return ParamExprAttr::get(PEO::Add, terms);
+}
+
+static TypedAttr simplifyAnd(Operands &operands) {
+  return simplifyAssocOp(PEO::And, operands, std::bit_and(), isAllOnes, isZero);
+}
+
+static TypedAttr simplifyOr(Operands &operands) {
+  return simplifyAssocOp(PEO::Or, operands, std::bit_or(), isZero, isAllOnes);
+}
+
+static TypedAttr simplifyXor(Operands &operands) {
+  return simplifyAssocOp(PEO::Xor, operands, std::bit_xor(), isZero);
+}
+
+/// Folds two constants, brought to one width, into one of the left one's type.
+static TypedAttr foldBinaryOp(const Operands &operands, Signedness signedness,
+                              FoldFn fold) {
+  auto lhs = dyn_cast<IntegerAttr>(operands[0]);
+  auto rhs = dyn_cast<IntegerAttr>(operands[1]);
+  if (!lhs || !rhs)
+    return {};
+  unsigned resultWidth = getWidth(lhs.getType());
+  unsigned width = std::max({resultWidth, getWidth(rhs.getType()), 1U});
+  APInt value =
+      fold(extend(lhs, width, signedness), extend(rhs, width, signedness));
+  return IntegerAttr::get(lhs.getType(), value.trunc(resultWidth));
+}
+
+// shl(x, c) -> mul(x, 1 << c)
+static TypedAttr simplifyShl(Operands &operands) {
+  auto shiftLeft = [](const APInt &l, const APInt &r) { return l.shl(r); };
+  TypedAttr amount = operands[1];
+  if (!isa<IntegerAttr>(amount) || !isArithmetic(operands))
+    return {};
+  if (TypedAttr result =
+          foldBinaryOp(operands, Signedness::Unsigned, shiftLeft))
+    return result;
+  TypedAttr factor = foldBinaryOp({getOneOfType(amount.getType()), amount},
+                                  Signedness::Unsigned, shiftLeft);
+  return ParamExprAttr::get(PEO::Mul, {operands[0], factor});
+}
+
+// shr(x, 0) -> x
+static TypedAttr simplifyShr(Operands &operands, Signedness signedness,
+                             FoldFn fold) {
+  if (isConstant(operands[1], isZero))
+    return operands[0];
+  return foldBinaryOp(operands, signedness, fold);
+}
+
+// div(x, 1) -> x
+static TypedAttr simplifyDiv(Operands &operands, Signedness signedness,
+                             FoldFn fold) {
+  if (isConstant(operands[1], isOne))
+    return operands[0];
+  if (isConstant(operands[1], isZero))
+    return {};
+  return foldBinaryOp(operands, signedness, fold);
+}
+
+// mod(x, 1) -> 0
+static TypedAttr simplifyMod(Operands &operands, Signedness signedness,
+                             FoldFn fold) {
+  if (isConstant(operands[1], isOne))
+    return IntegerAttr::get(operands[1].getType(), 0);
+  return simplifyDiv(operands, signedness, fold);
+}
+
+static TypedAttr simplifyShrU(Operands &operands) {
+  return simplifyShr(operands, Signedness::Unsigned,
+                     [](const APInt &l, const APInt &r) { return l.lshr(r); });
+}
+
+static TypedAttr simplifyShrS(Operands &operands) {
+  return simplifyShr(operands, Signedness::Signed,
+                     [](const APInt &l, const APInt &r) { return l.ashr(r); });
+}
+
+static TypedAttr simplifyDivU(Operands &operands) {
+  return simplifyDiv(operands, Signedness::Unsigned,
+                     [](const APInt &l, const APInt &r) { return l.udiv(r); });
+}
+
+static TypedAttr simplifyDivS(Operands &operands) {
+  return simplifyDiv(operands, Signedness::Signed,
+                     [](const APInt &l, const APInt &r) { return l.sdiv(r); });
+}
+
+static TypedAttr simplifyModU(Operands &operands) {
+  return simplifyMod(operands, Signedness::Unsigned,
+                     [](const APInt &l, const APInt &r) { return l.urem(r); });
+}
+
+static TypedAttr simplifyModS(Operands &operands) {
+  return simplifyMod(operands, Signedness::Signed,
+                     [](const APInt &l, const APInt &r) { return l.srem(r); });
+}
+
+// clog2(5) -> 3
+static TypedAttr simplifyCLog2(Operands &operands) {
+  auto constant = dyn_cast<IntegerAttr>(operands[0]);
+  if (!constant)
+    return {};
+  APInt value = constant.getValue();
+  unsigned bits = value.isZero() ? 0 : value.ceilLogBase2();
+  return IntegerAttr::get(constant.getType(), APInt(value.getBitWidth(), bits));
+}
+
+// str.concat("a", "b", x) -> str.concat("ab", x)
+static TypedAttr simplifyStrConcat(Operands &operands) {
+  Operands merged;
+  for (ArrayRef<TypedAttr> rest = operands; !rest.empty();) {
+    ArrayRef<TypedAttr> run = rest.take_while(llvm::IsaPred<StringAttr>);
+    if (run.empty()) {
+      merged.push_back(rest.consume_front());
+      continue;
+    }
+    SmallString<64> text;
+    for (TypedAttr piece : run)
+      text += cast<StringAttr>(piece).getValue();
+    merged.push_back(StringAttr::get(run.front().getContext(), text));
+    rest = rest.drop_front(run.size());
+  }
+
+  if (merged.size() == 1)
+    return merged.front();
+  if (merged.size() < operands.size())
+    return ParamExprAttr::get(PEO::StrConcat, merged);
+  return {};
+}
+
+TypedAttr hw::simplifyParamExpr(PEO opcode, Operands &operands) {
+  if (!takesOperandCount(opcode, operands.size()))
+    return {};
+  switch (opcode) {
+  case PEO::Add:
+    return simplifyAdd(operands);
+  case PEO::Mul:
+    return simplifyMul(operands);
+  case PEO::And:
+    return simplifyAnd(operands);
+  case PEO::Or:
+    return simplifyOr(operands);
+  case PEO::Xor:
+    return simplifyXor(operands);
+  case PEO::Shl:
+    return simplifyShl(operands);
+  case PEO::ShrU:
+    return simplifyShrU(operands);
+  case PEO::ShrS:
+    return simplifyShrS(operands);
+  case PEO::DivU:
+    return simplifyDivU(operands);
+  case PEO::DivS:
+    return simplifyDivS(operands);
+  case PEO::ModU:
+    return simplifyModU(operands);
+  case PEO::ModS:
+    return simplifyModS(operands);
+  case PEO::CLog2:
+    return simplifyCLog2(operands);
+  case PEO::StrConcat:
+    return simplifyStrConcat(operands);
+  }
+  return {};
+}
+
+bool hw::takesOperandCount(PEO opcode, size_t count) {
+  switch (opcode) {
+  case PEO::Shl:
+  case PEO::ShrU:
+  case PEO::ShrS:
+  case PEO::DivU:
+  case PEO::DivS:
+  case PEO::ModU:
+  case PEO::ModS:
+    return count == 2;
+  case PEO::CLog2:
+    return count == 1;
+  default:
+    return count >= 1;
+  }
+}

@@ -1,0 +1,44 @@
+#include "Syntax.h"
+
+#include "sarnic/hw/HWAttributes.h"
+
+using namespace mlir;
+using namespace sarnic;
+
+ParseResult hw::parseName(AsmParser &parser, StringAttr &name) {
+  std::string text;
+  if (parser.parseKeywordOrString(&text))
+    return failure();
+  name = StringAttr::get(parser.getContext(), text);
+  return success();
+}
+
+OptionalParseResult hw::parseOptionalWord(AsmParser &parser, uint64_t &result) {
+  SMLoc loc = parser.getCurrentLocation();
+  APInt value;
+  OptionalParseResult parsed = parser.parseOptionalInteger(value);
+  if (!parsed.has_value() || failed(*parsed))
+    return parsed;
+  if (!value.isSignedIntN(64) && (value.isNegative() || !value.isIntN(64)))
+    return parser.emitError(loc, "integer value too large");
+  result = value.sextOrTrunc(64).getZExtValue();
+  return success();
+}
+
+Attribute hw::parseParameterTypeAndValue(AsmParser &parser, StringAttr name) {
+  Type type;
+  Attribute value;
+  if (parser.parseColonType(type) || (succeeded(parser.parseOptionalEqual()) &&
+                                      parser.parseAttribute(value, type)))
+    return {};
+  return ParamDeclAttr::get(parser.getContext(), name, type, value);
+}
+
+void hw::printParameterTypeAndValue(AsmPrinter &printer, Type type,
+                                    Attribute value) {
+  printer << ": " << type;
+  if (!value)
+    return;
+  printer << " = ";
+  printer.printAttributeWithoutType(value);
+}

@@ -1,0 +1,26 @@
+#ifndef SARNIC_LIB_HW_SYNTAX_H
+#define SARNIC_LIB_HW_SYNTAX_H
+
+// Pieces of syntax that types, attributes and operations share.
+
+#include "mlir/IR/OpImplementation.h"
+
+namespace sarnic::hw {
+
+/// Parses a bare identifier or a quoted string.
+mlir::ParseResult parseName(mlir::AsmParser &parser, mlir::StringAttr &name);
+
+/// Parses an integer literal, if one follows, as 64 bits. It may be written as
+/// a signed or an unsigned number, so that it reads back however it is printed.
+mlir::OptionalParseResult parseOptionalWord(mlir::AsmParser &parser,
+                                            uint64_t &result);
+
+/// Parses `: type` and an optional `= value` into a parameter declaration.
+mlir::Attribute parseParameterTypeAndValue(mlir::AsmParser &parser,
+                                           mlir::StringAttr name);
+void printParameterTypeAndValue(mlir::AsmPrinter &printer, mlir::Type type,
+                                mlir::Attribute value);
+
+} // namespace sarnic::hw
+
+#endif // SARNIC_LIB_HW_SYNTAX_H

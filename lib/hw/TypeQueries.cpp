@@ -1,0 +1,62 @@
+// The questions that look at any type as hardware.
+
+#include "TypeDetail.h"
+#include "llvm/ADT/TypeSwitch.h"
+
+using namespace mlir;
+using namespace sarnic;
+using namespace sarnic::hw;
+
+Type hw::getCanonicalType(Type type) {
+  auto alias = dyn_cast<TypeAliasType>(type);
+  return alias ? alias.getCanonicalType() : type;
+}
+
+int64_t hw::getBitWidth(Type type) {
+  if (auto integer = dyn_cast<IntegerType>(type))
+    return integer.getWidth();
+  auto sized = dyn_cast<BitWidthTypeInterface>(type);
+  return sized ? sized.getBitWidth().value_or(-1) : -1;
+}
+
+std::optional<int64_t> hw::getKnownBitWidth(Type type) {
+  int64_t width = getBitWidth(type);
+  if (width < 0)
+    return std::nullopt;
+  return width;
+}
+
+bool hw::isHWValueType(Type type) {
+  return TypeSwitch<Type, bool>(getCanonicalType(type))
+      .Case<IntegerType, IntType, EnumType>([](Type) { return true; })
+      .Case<ArrayType, UnpackedArrayType>(
+          [](auto array) { return isHWValueType(array.getElementType()); })
+      .Case<StructType, UnionType>([](auto aggregate) {
+        return llvm::all_of(aggregate.getElements(), [](const auto &field) {
+          return isHWValueType(field.type);
+        });
+      })
+      .Default(false);
+}
+
+bool hw::hasHWInOutType(Type type) {
+  return TypeSwitch<Type, bool>(getCanonicalType(type))
+      .Case([](InOutType) { return true; })
+      .Case<ArrayType, UnpackedArrayType>(
+          [](auto array) { return hasHWInOutType(array.getElementType()); })
+      .Case([](StructType structType) {
+        return llvm::any_of(structType.getElements(), [](const auto &field) {
+          return hasHWInOutType(field.type);
+        });
+      })
+      .Default(false);
+}
+
+bool hw::isHWIntegerType(Type type) {
+  Type canonical = getCanonicalType(type);
+  return canonical.isSignlessInteger() || isa<IntType>(canonical);
+}
+
+bool hw::isHWEnumType(Type type) {
+  return isa<EnumType>(getCanonicalType(type));
+}
