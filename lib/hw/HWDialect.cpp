@@ -1,6 +1,6 @@
 #include "sarnic/hw/HWDialect.h"
 
-#include "mlir/IR/OpImplementation.h"
+#include "sarnic/hw/HWOps.h"
 
 using namespace mlir;
 using namespace sarnic::hw;
@@ -18,5 +18,9 @@ struct HWOpAsmDialectInterface : OpAsmDialectInterface {
 void HWDialect::initialize() {
   registerTypes();
   registerAttributes();
+  addOperations<
+#define GET_OP_LIST
+#include "sarnic/hw/HWOps.cpp.inc"
+      >();
   addInterfaces<HWOpAsmDialectInterface>();
 }

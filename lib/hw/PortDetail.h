@@ -1,0 +1,48 @@
+#ifndef SARNIC_LIB_HW_PORTDETAIL_H
+#define SARNIC_LIB_HW_PORTDETAIL_H
+
+// How ports are read from, and stored in, arrays of attributes. A verified
+// array may be absent or short, so none of these functions trusts its length.
+
+#include "sarnic/hw/PortInfo.h"
+
+namespace sarnic::hw {
+
+inline llvm::ArrayRef<mlir::Attribute>
+getElementsOrNone(mlir::ArrayAttr array) {
+  return array ? array.getValue() : llvm::ArrayRef<mlir::Attribute>();
+}
+
+/// Returns an element of `elements` if there is one and it is a `T`, else null.
+template <typename T>
+T getElementOrNull(llvm::ArrayRef<mlir::Attribute> elements, size_t index) {
+  if (index >= elements.size())
+    return {};
+  return llvm::dyn_cast_if_present<T>(elements[index]);
+}
+
+inline mlir::DictionaryAttr
+getDictionaryOrEmpty(mlir::MLIRContext *context,
+                     llvm::ArrayRef<mlir::Attribute> elements, size_t index) {
+  auto attrs = getElementOrNull<mlir::DictionaryAttr>(elements, index);
+  return attrs ? attrs : mlir::DictionaryAttr::get(context);
+}
+
+inline mlir::Location getLocOrUnknown(mlir::MLIRContext *context,
+                                      mlir::LocationAttr loc) {
+  return loc ? loc : mlir::UnknownLoc::get(context);
+}
+
+inline mlir::Location getLocOrUnknown(mlir::MLIRContext *context,
+                                      mlir::ArrayAttr locs, size_t index) {
+  return getLocOrUnknown(context, getElementOrNull<mlir::LocationAttr>(
+                                      getElementsOrNone(locs), index));
+}
+
+/// Returns the port of `instance` for its operand or result `index` of `type`.
+PortInfo getInstancePort(mlir::Operation *instance, bool isOutput, size_t index,
+                         mlir::Type type);
+
+} // namespace sarnic::hw
+
+#endif // SARNIC_LIB_HW_PORTDETAIL_H

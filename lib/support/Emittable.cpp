@@ -1,0 +1,3 @@
+#include "sarnic/support/Emittable.h"
+
+#include "sarnic/support/Emittable.cpp.inc"

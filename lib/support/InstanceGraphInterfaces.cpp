@@ -1,0 +1,3 @@
+#include "sarnic/support/InstanceGraphInterfaces.h"
+
+#include "sarnic/support/InstanceGraphInterfaces.cpp.inc"
