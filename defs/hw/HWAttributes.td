@@ -238,7 +238,10 @@ def InnerSymPropertiesAttr : HWAttr<"InnerSymProperties", "innerSymProps"> {
 
   let parameters = (ins "::mlir::StringAttr":$name, "uint64_t":$fieldID,
                         "::mlir::StringAttr":$sym_visibility);
+  // MLIR's default `get` would assert that the verifier holds.
+  let skipDefaultBuilders = 1;
   let builders = [
+    AttrBuilder<parameters>,
     AttrBuilderWithInferredContext<(ins "::mlir::StringAttr":$name), [{
       ::mlir::MLIRContext *context = name.getContext();
       return get(context, name, 0, ::mlir::StringAttr::get(context, "public"));

@@ -11,6 +11,14 @@ class HWType<string name, string typeMnemonic, list<Trait> traits = []>
   let mnemonic = typeMnemonic;
 }
 
+// A type with a verifier, which only `getChecked` runs. MLIR's default `get`
+// asserts that it holds, so these types define their builders themselves.
+class HWCheckedType<string name, string typeMnemonic, list<Trait> traits = []>
+    : HWType<name, typeMnemonic, traits> {
+  let genVerifyDecl = 1;
+  let skipDefaultBuilders = 1;
+}
+
 defvar Destructurable = DeclareTypeInterfaceMethods<DestructurableTypeInterface>;
 defvar HasFieldIDs = DeclareTypeInterfaceMethods<FieldIDTypeInterface>;
 defvar HasBitWidth = DeclareTypeInterfaceMethods<BitWidthTypeInterface>;
@@ -40,24 +48,42 @@ def HWIntType : HWType<"Int", "int"> {
 }
 
 class HWArrayTypeBase<string name, string typeMnemonic, list<Trait> traits = []>
-    : HWType<name, typeMnemonic, traits # [HasFieldIDs, HasBitWidth]> {
+    : HWCheckedType<name, typeMnemonic, traits # [HasFieldIDs, HasBitWidth]> {
   let parameters = (ins "::mlir::Type":$elementType,
                         "::mlir::Attribute":$sizeAttr);
   let builders = [
+    TypeBuilder<parameters>,
     TypeBuilderWithInferredContext<(ins "::mlir::Type":$elementType,
-                                        "uint64_t":$numElements), [{
-      ::mlir::MLIRContext *context = elementType.getContext();
-      return $_get(context, elementType, getCountAttr(context, numElements));
-    }]>
+                                        "uint64_t":$numElements)>
   ];
   let assemblyFormat = "`<` custom<ArrayShape>($sizeAttr, $elementType) `>`";
-  let genVerifyDecl = 1;
 
   let extraClassDeclaration = [{
     /// Returns the number of elements, all ones if the size is no constant.
     uint64_t getNumElements() const;
   }];
   let extraClassDefinition = [{
+    $cppClass $cppClass::get(::mlir::MLIRContext *context,
+                             ::mlir::Type elementType, ::mlir::Attribute size) {
+      return getUnverified<$cppClass>(context, elementType, size);
+    }
+    $cppClass $cppClass::get(::mlir::Type elementType, uint64_t numElements) {
+      ::mlir::MLIRContext *context = elementType.getContext();
+      return get(context, elementType, getCountAttr(context, numElements));
+    }
+    $cppClass $cppClass::getChecked(ErrorEmitter emitError,
+                                    ::mlir::MLIRContext *context,
+                                    ::mlir::Type elementType,
+                                    ::mlir::Attribute size) {
+      return Base::getChecked(emitError, context, elementType, size);
+    }
+    $cppClass $cppClass::getChecked(ErrorEmitter emitError,
+                                    ::mlir::Type elementType,
+                                    uint64_t numElements) {
+      ::mlir::MLIRContext *context = elementType.getContext();
+      return getChecked(emitError, context, elementType,
+                        getCountAttr(context, numElements));
+    }
     uint64_t $cppClass::getNumElements() const {
       return ArrayLayout(*this).getNumElements();
     }
@@ -120,7 +146,7 @@ def HWUnpackedArrayType : HWArrayTypeBase<"UnpackedArray", "uarray"> {
   }];
 }
 
-def HWInOutType : HWType<"InOut", "inout"> {
+def HWInOutType : HWCheckedType<"InOut", "inout"> {
   let summary = "Reference to a hardware value";
   let description = [{
     A reference through which a value is both read and driven. A module's body
@@ -135,21 +161,22 @@ def HWInOutType : HWType<"InOut", "inout"> {
 
   let parameters = (ins "::mlir::Type":$elementType);
   let builders = [
-    TypeBuilderWithInferredContext<(ins "::mlir::Type":$elementType), [{
-      return $_get(elementType.getContext(), elementType);
-    }]>
+    TypeBuilder<parameters>,
+    TypeBuilderWithInferredContext<parameters>
   ];
   let assemblyFormat = "`<` custom<ElementType>($elementType) `>`";
-  let genVerifyDecl = 1;
 }
 
 class HWFieldListType<string name, string typeMnemonic, string record,
                       list<Trait> traits>
-    : HWType<name, typeMnemonic, traits> {
+    : HWCheckedType<name, typeMnemonic, traits> {
   let parameters = (ins
     ArrayRefParameter<"::sarnic::hw::detail::" # record, "fields">:$elements);
+  let builders = [
+    TypeBuilder<(ins
+        "::llvm::ArrayRef<::sarnic::hw::detail::" # record # ">":$elements)>
+  ];
   let hasCustomAssemblyFormat = 1;
-  let genVerifyDecl = 1;
 
   code fieldLookups = "using FieldInfo = ::sarnic::hw::detail::" # record # [{;
 
@@ -161,6 +188,15 @@ class HWFieldListType<string name, string typeMnemonic, string record,
     ::mlir::Type getFieldType(::llvm::StringRef name) const;
   }];
   let extraClassDefinition = [{
+    $cppClass $cppClass::get(::mlir::MLIRContext *context,
+                             ::llvm::ArrayRef<FieldInfo> elements) {
+      return getUnverified<$cppClass>(context, elements);
+    }
+    $cppClass $cppClass::getChecked(ErrorEmitter emitError,
+                                    ::mlir::MLIRContext *context,
+                                    ::llvm::ArrayRef<FieldInfo> elements) {
+      return Base::getChecked(emitError, context, elements);
+    }
     std::optional<uint32_t>
     $cppClass::getFieldIndex(::llvm::StringRef name) const {
       return findField(getElements(), name);
@@ -263,7 +299,7 @@ def HWTypeAliasType : HWType<"TypeAlias", "typealias", [HasBitWidth]> {
   let hasCustomAssemblyFormat = 1;
 }
 
-def HWModuleType : HWType<"Module", "modty"> {
+def HWModuleType : HWCheckedType<"Module", "modty"> {
   let summary = "Ports of a module";
   let description = [{
     An ordered list of named, directed ports. Input and inout ports together
@@ -279,8 +315,10 @@ def HWModuleType : HWType<"Module", "modty"> {
 
   let parameters = (ins
     ArrayRefParameter<"::sarnic::hw::ModulePort", "ports">:$ports);
+  let builders = [
+    TypeBuilder<(ins "::llvm::ArrayRef<::sarnic::hw::ModulePort>":$ports)>
+  ];
   let genStorageClass = 0;
-  let genVerifyDecl = 1;
   let hasCustomAssemblyFormat = 1;
   let extraClassDeclaration = [{
     size_t getNumPorts() const;

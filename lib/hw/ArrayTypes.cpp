@@ -13,7 +13,7 @@ IntegerAttr hw::getCountAttr(MLIRContext *context, uint64_t count) {
 
 uint64_t hw::getCount(IntegerAttr constant) {
   APInt value = constant.getValue();
-  if (constant.getType().isUnsignedInteger())
+  if (value.getBitWidth() == 0 || constant.getType().isUnsignedInteger())
     return value.getLimitedValue(kUnknownCount);
   return value.trySExtValue().value_or(kUnknownCount);
 }

@@ -1,5 +1,6 @@
-// The generated attribute classes, the dispatch on their mnemonics, the syntax
-// of parameters, and the output file and enum field attributes.
+// The generated attribute classes with the builders that need their storage,
+// the dispatch on their mnemonics, the syntax of parameters, and the output
+// file and enum field attributes.
 
 #include "sarnic/hw/HWAttributes.h"
 
@@ -56,12 +57,8 @@ Attribute HWDialect::parseAttribute(DialectAsmParser &parser, Type type) const {
     return attr;
   if (mnemonic.consume_front("param.expr."))
     return parseParamExpr(parser, mnemonic, type);
-
-  InFlightDiagnostic error = parser.emitError(parser.getNameLoc());
-  if (mnemonic.empty())
-    error << "expected an attribute mnemonic in dialect `hw`";
-  else
-    error << "Unexpected hw attribute '" << mnemonic << "'";
+  parser.emitError(parser.getNameLoc(), "Unexpected hw attribute '")
+      << mnemonic << "'";
   return {};
 }
 
@@ -140,6 +137,21 @@ void ParamExprAttr::print(AsmPrinter &printer) const {
     printer.printAttributeWithoutType(operand);
   });
   printer << '>';
+}
+
+InnerSymPropertiesAttr InnerSymPropertiesAttr::get(MLIRContext *context,
+                                                   StringAttr name,
+                                                   uint64_t fieldID,
+                                                   StringAttr visibility) {
+  return mlir::detail::AttributeUniquer::get<InnerSymPropertiesAttr>(
+      context, name, fieldID, visibility);
+}
+
+InnerSymPropertiesAttr
+InnerSymPropertiesAttr::getChecked(function_ref<InFlightDiagnostic()> emitError,
+                                   MLIRContext *context, StringAttr name,
+                                   uint64_t fieldID, StringAttr visibility) {
+  return Base::getChecked(emitError, context, name, fieldID, visibility);
 }
 
 static SmallString<128> joinPath(const Twine &directory,

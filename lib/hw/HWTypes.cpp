@@ -41,10 +41,7 @@ static Type parseBareType(AsmParser &parser) {
   Type type;
   if (generatedTypeParser(parser, &mnemonic, type).has_value())
     return type;
-  if (mnemonic.empty())
-    parser.emitError(loc, "expected a type mnemonic in dialect `hw`");
-  else
-    parser.emitError(loc, "unknown  type `") << mnemonic << "` in dialect `hw`";
+  parser.emitError(loc, "unknown  type `") << mnemonic << "` in dialect `hw`";
   return {};
 }
 
@@ -122,9 +119,6 @@ static ParseResult parseArraySize(AsmParser &parser, Attribute &size) {
   if (!isa<IntegerAttr, ParamDeclRefAttr, ParamExprAttr>(size))
     return parser.emitError(parser.getNameLoc(),
                             "unsupported dimension kind in hw.array");
-  // An attribute alias may name a constant of any type.
-  if (auto constant = dyn_cast<IntegerAttr>(size))
-    size = getCountAttr(context, getCount(constant));
   return parser.parseXInDimensionList();
 }
 
@@ -141,16 +135,13 @@ static void printArrayShape(AsmPrinter &printer, Attribute size,
   printElementType(printer, elementType);
 }
 
-FailureOr<Type>
-hw::getIntegerTypeChecked(function_ref<InFlightDiagnostic()> emitError,
-                          IntegerAttr width) {
+FailureOr<Type> hw::getIntegerTypeChecked(std::optional<Location> errorLoc,
+                                          IntegerAttr width) {
   uint64_t bits = getCount(width);
   if (bits <= IntegerType::kMaxWidth)
     return Type(IntegerType::get(width.getContext(), bits));
-  if (emitError)
-    emitError() << "integer width must be between 0 and "
-                << IntegerType::kMaxWidth << ", but got " << width;
-  return failure();
+  return emitOptionalError(errorLoc, "integer width must be between 0 and ",
+                           IntegerType::kMaxWidth, ", but got ", width);
 }
 
 Type IntType::get(TypedAttr width) {
@@ -172,7 +163,7 @@ Type IntType::parse(AsmParser &parser) {
   auto constant = dyn_cast<IntegerAttr>(width);
   if (!constant)
     return get(width);
-  return getIntegerTypeChecked([&] { return parser.emitError(loc); }, constant)
+  return getIntegerTypeChecked(parser.getEncodedSourceLoc(loc), constant)
       .value_or(Type());
 }
 
@@ -180,6 +171,23 @@ void IntType::print(AsmPrinter &printer) const {
   printer << '<';
   printer.printAttributeWithoutType(getWidth());
   printer << '>';
+}
+
+InOutType InOutType::get(MLIRContext *context, Type elementType) {
+  return getUnverified<InOutType>(context, elementType);
+}
+
+InOutType InOutType::get(Type elementType) {
+  return get(elementType.getContext(), elementType);
+}
+
+InOutType InOutType::getChecked(ErrorEmitter emitError, MLIRContext *context,
+                                Type elementType) {
+  return Base::getChecked(emitError, context, elementType);
+}
+
+InOutType InOutType::getChecked(ErrorEmitter emitError, Type elementType) {
+  return getChecked(emitError, elementType.getContext(), elementType);
 }
 
 LogicalResult InOutType::verify(function_ref<InFlightDiagnostic()> emitError,

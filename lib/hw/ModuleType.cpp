@@ -27,6 +27,15 @@ hw::detail::ModuleTypeStorage::ModuleTypeStorage(KeyTy key)
   }
 }
 
+ModuleType ModuleType::get(MLIRContext *context, ArrayRef<ModulePort> ports) {
+  return getUnverified<ModuleType>(context, ports);
+}
+
+ModuleType ModuleType::getChecked(ErrorEmitter emitError, MLIRContext *context,
+                                  ArrayRef<ModulePort> ports) {
+  return Base::getChecked(emitError, context, ports);
+}
+
 LogicalResult ModuleType::verify(function_ref<InFlightDiagnostic()> emitError,
                                  ArrayRef<ModulePort> ports) {
   for (const ModulePort &port : ports)

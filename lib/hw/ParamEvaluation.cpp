@@ -13,8 +13,12 @@ namespace {
 /// The values to substitute, and how to report a failure.
 struct Bindings {
   ArrayAttr parameters;
-  Location loc;
-  bool emitErrors;
+  /// Absent when errors were not asked for.
+  std::optional<Location> errorLoc;
+
+  Bindings(ArrayAttr parameters, Location loc, bool emitErrors)
+      : parameters(parameters),
+        errorLoc(emitErrors ? std::optional(loc) : std::nullopt) {}
 
   /// Returns the value of the last parameter called `name`, or null.
   Attribute lookup(StringAttr name) const {
@@ -25,11 +29,6 @@ struct Bindings {
           parameter.getName().getValue() == name.getValue())
         return parameter.getValue();
     return {};
-  }
-
-  /// Starts an error, which is dropped unless errors were asked for.
-  InFlightDiagnostic emitError() const {
-    return emitErrors ? mlir::emitError(loc) : InFlightDiagnostic();
   }
 };
 
@@ -50,18 +49,16 @@ static FailureOr<TypedAttr> replaceDeclRefInExpr(const Bindings &bindings,
 
   if (auto ref = dyn_cast<ParamDeclRefAttr>(attr)) {
     attr = bindings.lookup(ref.getName());
-    if (!attr) {
-      bindings.emitError() << "Could not find parameter "
-                           << ref.getName().getValue()
-                           << " in the provided parameters for the expression!";
-      return failure();
-    }
+    if (!attr)
+      return emitOptionalError(
+          bindings.errorLoc, "Could not find parameter ",
+          ref.getName().getValue(),
+          " in the provided parameters for the expression!");
   }
 
   if (auto typed = dyn_cast<TypedAttr>(attr))
     return typed;
-  bindings.emitError() << "invalid parameter value " << attr;
-  return failure();
+  return emitOptionalError(bindings.errorLoc, "invalid parameter value ", attr);
 }
 
 static FailureOr<TypedAttr> evaluateAttr(const Bindings &bindings,
@@ -83,8 +80,7 @@ static FailureOr<Type> evaluateIntType(const Bindings &bindings, IntType type) {
   if (failed(width))
     return failure();
   if (auto constant = dyn_cast<IntegerAttr>(*width))
-    return getIntegerTypeChecked([&] { return bindings.emitError(); },
-                                 constant);
+    return getIntegerTypeChecked(bindings.errorLoc, constant);
   return IntType::get(*width);
 }
 
@@ -95,11 +91,10 @@ static FailureOr<TypedAttr> evaluateSize(const Bindings &bindings,
     return size;
 
   uint64_t count = getCount(cast<IntegerAttr>(*size));
-  if (static_cast<int64_t>(count) < 0) {
-    bindings.emitError() << "array size must be between 0 and " << INT64_MAX
-                         << ", but got " << *size;
-    return failure();
-  }
+  if (static_cast<int64_t>(count) < 0)
+    return emitOptionalError(bindings.errorLoc,
+                             "array size must be between 0 and ", INT64_MAX,
+                             ", but got ", *size);
   if (size->getType().isSignlessInteger(64))
     return size;
   return TypedAttr(getCountAttr(size->getContext(), count));

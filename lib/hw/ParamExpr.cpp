@@ -250,16 +250,15 @@ static TypedAttr simplifyXor(Operands &operands) {
 }
 
 /// Folds two constants, brought to one width, into one of the left one's type.
-static TypedAttr foldBinaryOp(const Operands &operands, Signedness signedness,
-                              FoldFn fold) {
+static TypedAttr foldBinaryOp(const Operands &operands, Signedness lhsSign,
+                              Signedness rhsSign, FoldFn fold) {
   auto lhs = dyn_cast<IntegerAttr>(operands[0]);
   auto rhs = dyn_cast<IntegerAttr>(operands[1]);
   if (!lhs || !rhs)
     return {};
   unsigned resultWidth = getWidth(lhs.getType());
   unsigned width = std::max({resultWidth, getWidth(rhs.getType()), 1U});
-  APInt value =
-      fold(extend(lhs, width, signedness), extend(rhs, width, signedness));
+  APInt value = fold(extend(lhs, width, lhsSign), extend(rhs, width, rhsSign));
   return IntegerAttr::get(lhs.getType(), value.trunc(resultWidth));
 }
 
@@ -269,11 +268,12 @@ static TypedAttr simplifyShl(Operands &operands) {
   TypedAttr amount = operands[1];
   if (!isa<IntegerAttr>(amount) || !isArithmetic(operands))
     return {};
-  if (TypedAttr result =
-          foldBinaryOp(operands, Signedness::Unsigned, shiftLeft))
+  if (TypedAttr result = foldBinaryOp(operands, Signedness::Unsigned,
+                                      Signedness::Unsigned, shiftLeft))
     return result;
-  TypedAttr factor = foldBinaryOp({getOneOfType(amount.getType()), amount},
-                                  Signedness::Unsigned, shiftLeft);
+  TypedAttr factor =
+      foldBinaryOp({getOneOfType(amount.getType()), amount},
+                   Signedness::Unsigned, Signedness::Unsigned, shiftLeft);
   return ParamExprAttr::get(PEO::Mul, {operands[0], factor});
 }
 
@@ -282,7 +282,7 @@ static TypedAttr simplifyShr(Operands &operands, Signedness signedness,
                              FoldFn fold) {
   if (isConstant(operands[1], isZero))
     return operands[0];
-  return foldBinaryOp(operands, signedness, fold);
+  return foldBinaryOp(operands, signedness, Signedness::Unsigned, fold);
 }
 
 // div(x, 1) -> x
@@ -292,7 +292,7 @@ static TypedAttr simplifyDiv(Operands &operands, Signedness signedness,
     return operands[0];
   if (isConstant(operands[1], isZero))
     return {};
-  return foldBinaryOp(operands, signedness, fold);
+  return foldBinaryOp(operands, signedness, signedness, fold);
 }
 
 // mod(x, 1) -> 0

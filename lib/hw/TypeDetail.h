@@ -8,6 +8,14 @@
 
 namespace sarnic::hw {
 
+using ErrorEmitter = llvm::function_ref<mlir::InFlightDiagnostic()>;
+
+/// Uniques a `T` whether or not its verifier would accept it.
+template <typename T, typename... Parameters>
+T getUnverified(mlir::MLIRContext *context, Parameters... parameters) {
+  return mlir::detail::TypeUniquer::get<T>(context, parameters...);
+}
+
 /// The element count of an array whose size is not a constant.
 constexpr uint64_t kUnknownCount = ~uint64_t(0);
 
@@ -21,10 +29,10 @@ uint64_t getCount(mlir::IntegerAttr constant);
 /// Returns the width of `type`, unless it is unknown or negative.
 std::optional<int64_t> getKnownBitWidth(mlir::Type type);
 
-/// Returns the builtin integer type of `width` bits, or reports through
-/// `emitError`, if that is given, why there is none.
+/// Returns the builtin integer type of `width` bits, or reports at `errorLoc`,
+/// if that is given, why there is none.
 mlir::FailureOr<mlir::Type>
-getIntegerTypeChecked(llvm::function_ref<mlir::InFlightDiagnostic()> emitError,
+getIntegerTypeChecked(std::optional<mlir::Location> errorLoc,
                       mlir::IntegerAttr width);
 
 /// The size and field numbering of a packed or unpacked array.
