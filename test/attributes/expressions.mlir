@@ -1,0 +1,201 @@
+// RUN: sarnic-opt %s --verify-roundtrip | FileCheck %s
+
+#A = #hw.param.decl.ref<"A"> : i32
+#AB = #hw.param.decl.ref<"AB"> : i32
+#B = #hw.param.decl.ref<"B"> : i32
+#C = #hw.param.decl.ref<"C"> : i32
+#D = #hw.param.decl.ref<"D"> : i32
+
+// CHECK-LABEL: @constants
+module @constants attributes {test.cases = [
+  // CHECK-SAME: [6 : i32,
+  #hw.param.expr.add<1, 2, 3> : i32,
+  // CHECK-SAME: {{^}} 16 : i8,
+  #hw.param.expr.mul<16, 17> : i8,
+  // CHECK-SAME: {{^}} 8 : i32,
+  #hw.param.expr.and<12, 10> : i32,
+  // CHECK-SAME: {{^}} 14 : i32,
+  #hw.param.expr.or<12, 10> : i32,
+  // CHECK-SAME: {{^}} 6 : i32,
+  #hw.param.expr.xor<12, 10> : i32,
+  // CHECK-SAME: {{^}} 12 : i32,
+  #hw.param.expr.shl<3, 2> : i32,
+  // CHECK-SAME: {{^}} 124 : i8,
+  #hw.param.expr.shru<-8, 1> : i8,
+  // CHECK-SAME: {{^}} -4 : i32,
+  #hw.param.expr.shrs<-8, 1> : i32,
+  // CHECK-SAME: {{^}} 124 : i8,
+  #hw.param.expr.divu<-7, 2> : i8,
+  // CHECK-SAME: {{^}} -3 : i32,
+  #hw.param.expr.divs<-7, 2> : i32,
+  // CHECK-SAME: {{^}} 1 : i32,
+  #hw.param.expr.modu<-7, 4> : i32,
+  // CHECK-SAME: {{^}} -3 : i32]
+  #hw.param.expr.mods<-7, 4> : i32
+]} {}
+
+// CHECK-LABEL: @limits
+module @limits attributes {test.cases = [
+  // CHECK-SAME: [0 : i32,
+  #hw.param.expr.shl<1, 32> : i32,
+  // CHECK-SAME: {{^}} 0 : i32,
+  #hw.param.expr.shl<#A, 32> : i32,
+  // CHECK-SAME: {{^}} 0 : i32,
+  #hw.param.expr.shru<-1, 32> : i32,
+  // CHECK-SAME: {{^}} -1 : i32,
+  #hw.param.expr.shrs<-8, -1> : i32,
+  // CHECK-SAME: {{^}} -128 : i8,
+  #hw.param.expr.divs<-128, -1> : i8,
+  // CHECK-SAME: {{^}} 18446744073709551614 : i128,
+  #hw.param.expr.add<9223372036854775807, 9223372036854775807> : i128,
+  // CHECK-SAME: {{^}} 12 : index]
+  #hw.param.expr.mul<3, 4> : index
+]} {}
+
+// CHECK-LABEL: @zero_width
+module @zero_width attributes {test.cases = [
+  // CHECK-SAME: [0 : i0,
+  #hw.param.expr.add<0, 0> : i0,
+  // CHECK-SAME: {{^}} 0 : i0,
+  #hw.param.expr.and<#hw.param.decl.ref<"A">, 0> : i0,
+  // CHECK-SAME: {{^}} 0 : i0,
+  #hw.param.expr.shl<0, 0> : i0,
+  // CHECK-SAME: {{^}} 0 : i0]
+  #hw.param.expr.clog2<0> : i0
+]} {}
+
+// CHECK-LABEL: @division_by_zero
+module @division_by_zero attributes {test.cases = [
+  // CHECK-SAME: [#hw.param.expr.divu<1, 0> : i32,
+  #hw.param.expr.divu<1, 0> : i32,
+  // CHECK-SAME: {{^}} #hw.param.expr.divs<1, 0> : i32,
+  #hw.param.expr.divs<1, 0> : i32,
+  // CHECK-SAME: {{^}} #hw.param.expr.modu<1, 0> : i32,
+  #hw.param.expr.modu<1, 0> : i32,
+  // CHECK-SAME: {{^}} #hw.param.expr.mods<1, 0> : i32]
+  #hw.param.expr.mods<1, 0> : i32
+]} {}
+
+// CHECK-LABEL: @clog2
+module @clog2 attributes {test.cases = [
+  // CHECK-SAME: [0 : i32,
+  #hw.param.expr.clog2<0> : i32,
+  // CHECK-SAME: {{^}} 0 : i32,
+  #hw.param.expr.clog2<1> : i32,
+  // CHECK-SAME: {{^}} 2 : i32,
+  #hw.param.expr.clog2<4> : i32,
+  // CHECK-SAME: {{^}} 3 : i32,
+  #hw.param.expr.clog2<5> : i32,
+  // CHECK-SAME: {{^}} 32 : i32]
+  #hw.param.expr.clog2<-1> : i32
+]} {}
+
+// CHECK-LABEL: @identities
+module @identities attributes {test.cases = [
+  // CHECK-SAME: [#hw.param.decl.ref<"A"> : i32,
+  #hw.param.expr.add<1, #A, -1> : i32,
+  // CHECK-SAME: {{^}} #hw.param.decl.ref<"A"> : i32,
+  #hw.param.expr.mul<#A, 1> : i32,
+  // CHECK-SAME: {{^}} #hw.param.decl.ref<"A"> : i32,
+  #hw.param.expr.and<#A, -1> : i32,
+  // CHECK-SAME: {{^}} #hw.param.decl.ref<"A"> : i32,
+  #hw.param.expr.or<#A, 0> : i32,
+  // CHECK-SAME: {{^}} #hw.param.decl.ref<"A"> : i32,
+  #hw.param.expr.xor<#A, 0> : i32,
+  // CHECK-SAME: {{^}} #hw.param.decl.ref<"A"> : i32,
+  #hw.param.expr.shl<#A, 0> : i32,
+  // CHECK-SAME: {{^}} #hw.param.decl.ref<"A"> : i32,
+  #hw.param.expr.shrs<#A, 0> : i32,
+  // CHECK-SAME: {{^}} #hw.param.decl.ref<"A"> : i32]
+  #hw.param.expr.divu<#A, 1> : i32
+]} {}
+
+// CHECK-LABEL: @absorbing
+module @absorbing attributes {test.cases = [
+  // CHECK-SAME: [0 : i32,
+  #hw.param.expr.mul<#A, 0> : i32,
+  // CHECK-SAME: {{^}} 0 : i32,
+  #hw.param.expr.and<#A, 0> : i32,
+  // CHECK-SAME: {{^}} -1 : i32,
+  #hw.param.expr.or<#A, -1> : i32,
+  // CHECK-SAME: {{^}} 0 : i32]
+  #hw.param.expr.mods<#A, 1> : i32
+]} {}
+
+// There are no powers, no idempotence and no cancellation.
+// CHECK-LABEL: @unchanged
+module @unchanged attributes {test.cases = [
+  // CHECK-SAME: [#hw.param.expr.mul<#hw.param.decl.ref<"A">, #hw.param.decl.ref<"A">> : i32,
+  #hw.param.expr.mul<#A, #A> : i32,
+  // CHECK-SAME: {{^}} #hw.param.expr.and<#hw.param.decl.ref<"A">, #hw.param.decl.ref<"A">> : i32,
+  #hw.param.expr.and<#A, #A> : i32,
+  // CHECK-SAME: {{^}} #hw.param.expr.xor<#hw.param.decl.ref<"A">, #hw.param.decl.ref<"A">, -1> : i32,
+  #hw.param.expr.xor<#A, #A, -1> : i32,
+  // CHECK-SAME: {{^}} #hw.param.expr.shl<1, #hw.param.decl.ref<"A">> : i32,
+  #hw.param.expr.shl<1, #A> : i32,
+  // CHECK-SAME: {{^}} #hw.param.expr.divs<#hw.param.decl.ref<"B">, #hw.param.decl.ref<"A">> : i32]
+  #hw.param.expr.divs<#B, #A> : i32
+]} {}
+
+// CHECK-LABEL: @flattening
+module @flattening attributes {test.cases = [
+  // CHECK-SAME: [#hw.param.expr.add<#hw.param.decl.ref<"A">, #hw.param.decl.ref<"B">, #hw.param.decl.ref<"C">, #hw.param.decl.ref<"D">, 3> : i32]
+  #hw.param.expr.add<#hw.param.expr.add<#D, 1>, #C, #hw.param.expr.add<#B, #A, 2>> : i32
+]} {}
+
+// Kinds order first; expressions by opcode name, then the longer, then by
+// operands.
+// CHECK-LABEL: @order
+module @order attributes {test.cases = [
+  // CHECK-SAME: [#hw.param.expr.xor<#hw.param.expr.clog2<#hw.param.decl.ref<"A">>, #hw.param.verbatim<"x">, #hw.param.verbatim<"y">, #hw.param.decl.ref<"A">, #hw.param.decl.ref<"AB">, #hw.param.decl.ref<"B">, 1> : i32,
+  #hw.param.expr.xor<1, #B, #AB, #A, #hw.param.verbatim<"y">, #hw.param.verbatim<"x">, #hw.param.expr.clog2<#A>> : i32,
+  // CHECK-SAME: {{^}} #hw.param.expr.xor<#hw.param.expr.and<#hw.param.decl.ref<"A">, #hw.param.decl.ref<"B">>, #hw.param.expr.mul<#hw.param.decl.ref<"A">, #hw.param.decl.ref<"B">>> : i32,
+  #hw.param.expr.xor<#hw.param.expr.mul<#A, #B>, #hw.param.expr.and<#A, #B>> : i32,
+  // CHECK-SAME: {{^}} #hw.param.expr.xor<#hw.param.expr.or<#hw.param.decl.ref<"B">, #hw.param.decl.ref<"C">, #hw.param.decl.ref<"D">>, #hw.param.expr.or<#hw.param.decl.ref<"A">, #hw.param.decl.ref<"B">>, #hw.param.expr.or<#hw.param.decl.ref<"A">, #hw.param.decl.ref<"C">>> : i32]
+  #hw.param.expr.xor<#hw.param.expr.or<#A, #C>, #hw.param.expr.or<#A, #B>, #hw.param.expr.or<#B, #C, #D>> : i32
+]} {}
+
+// CHECK-LABEL: @like_terms
+module @like_terms attributes {test.cases = [
+  // CHECK-SAME: [#hw.param.expr.add<#hw.param.expr.mul<#hw.param.decl.ref<"A">, 2>, 3> : i32,
+  #hw.param.expr.add<#A, 1, #A, 2> : i32,
+  // CHECK-SAME: {{^}} 0 : i32,
+  #hw.param.expr.add<#hw.param.expr.mul<#A, 3>, #hw.param.expr.mul<#A, -3>> : i32,
+  // CHECK-SAME: {{^}} #hw.param.expr.add<#hw.param.expr.mul<#hw.param.decl.ref<"A">, #hw.param.decl.ref<"B">, 3>, #hw.param.expr.mul<#hw.param.decl.ref<"C">, 5>> : i32]
+  #hw.param.expr.add<#hw.param.expr.mul<#A, #B, 2>, #C, #hw.param.expr.mul<#B, #A>, #hw.param.expr.shl<#C, 2>> : i32
+]} {}
+
+// CHECK-LABEL: @distribution
+module @distribution attributes {test.cases = [
+  // CHECK-SAME: [#hw.param.expr.add<#hw.param.expr.mul<#hw.param.decl.ref<"A">, 4>, 4> : i32,
+  #hw.param.expr.mul<#hw.param.expr.add<#A, 1>, 4> : i32,
+  // CHECK-SAME: {{^}} #hw.param.expr.add<#hw.param.expr.mul<#hw.param.decl.ref<"A">, #hw.param.decl.ref<"A">>, -1> : i32]
+  #hw.param.expr.mul<#hw.param.expr.add<#A, 1>, #hw.param.expr.add<#A, -1>> : i32
+]} {}
+
+// Joined strings have no type. Concatenations are neither flattened nor sorted.
+// CHECK-LABEL: @strings
+module @strings attributes {test.cases = [
+  // CHECK-SAME: ["ab",
+  #hw.param.expr.str.concat<"a", "b"> : i32,
+  // CHECK-SAME: {{^}} #hw.param.decl.ref<"A"> : i32,
+  #hw.param.expr.str.concat<#A> : i32,
+  // CHECK-SAME: {{^}} #hw.param.expr.str.concat<#hw.param.decl.ref<"B">, "ab", #hw.param.decl.ref<"A">, "c"> : i32,
+  #hw.param.expr.str.concat<#B, "a", "b", #A, "c"> : i32,
+  // CHECK-SAME: {{^}} #hw.param.expr.str.concat<"a", #hw.param.expr.str.concat<#hw.param.decl.ref<"A">, "b">> : i32]
+  #hw.param.expr.str.concat<"a", #hw.param.expr.str.concat<#A, "b">> : i32
+]} {}
+
+// CHECK-LABEL: @not_integers
+module @not_integers attributes {test.cases = [
+  // CHECK-SAME: [#hw.param.expr.add<2.000000e+00, 1.000000e+00> : f32,
+  #hw.param.expr.add<2.000000e+00, 1.000000e+00> : f32,
+  // CHECK-SAME: {{^}} #hw.param.expr.add<#hw.param.decl.ref<"A">, #hw.param.decl.ref<"A">> : f32,
+  #hw.param.expr.add<#hw.param.decl.ref<"A">, #hw.param.decl.ref<"A">> : f32,
+  // CHECK-SAME: {{^}} #hw.param.expr.mul<"b", 0, "a"> : i32,
+  #hw.param.expr.mul<"b", 0, "a"> : i32,
+  // CHECK-SAME: {{^}} #hw.param.expr.shl<"a", 1> : i32,
+  #hw.param.expr.shl<"a", 1> : i32,
+  // CHECK-SAME: {{^}} #hw.param.expr.clog2<"a"> : i32]
+  #hw.param.expr.clog2<"a"> : i32
+]} {}

@@ -1,0 +1,20 @@
+// RUN: sarnic-opt %s --verify-roundtrip | FileCheck %s
+
+// CHECK: @constant_width(i0, i8, i16777215, i3)
+func.func private @constant_width(
+  !hw.int<0>, !hw.int<8>, !hw.int<16777215>, !hw.int<#hw.param.expr.clog2<5>>)
+
+// CHECK: @parametric_width(
+// CHECK-SAME: !hw.int<#hw.param.decl.ref<"W">>,
+// CHECK-SAME: !hw.int<#hw.param.verbatim<"`W">>,
+// CHECK-SAME: !hw.int<#hw.param.expr.mul<#hw.param.decl.ref<"W">, 8>>)
+func.func private @parametric_width(
+  !hw.int<#hw.param.decl.ref<"W"> : i32>,
+  !hw.int<#hw.param.verbatim<"`W">>,
+  !hw.int<#hw.param.expr.shl<#hw.param.decl.ref<"W">, 3>>)
+
+// CHECK: @string(!hw.string)
+func.func private @string(!hw.string)
+
+// CHECK: @alias(!hw.typealias<@pkg::@outer, !hw.typealias<@pkg::@"in ner", i8>>)
+func.func private @alias(!hw.typealias<@pkg::@outer, !hw.typealias<@pkg::@"in ner", i8>>)
