@@ -1,0 +1,81 @@
+#include "HWTest.h"
+#include "sarnic/hw/HWAttributes.h"
+
+using namespace mlir;
+using namespace sarnic::hw;
+using namespace sarnic::test;
+
+namespace {
+
+/// The expressions that text cannot express, or only at great length.
+class ParamExprTest : public HWTest {
+protected:
+  TypedAttr ref(const Twine &name) {
+    return ParamDeclRefAttr::get(builder.getStringAttr(name),
+                                 builder.getI32Type());
+  }
+  TypedAttr value(StringRef text) { return parseAttr<TypedAttr>(text); }
+};
+
+} // namespace
+
+TEST_F(ParamExprTest, ConstantsOfMixedWidths) {
+  const struct {
+    PEO opcode;
+    const char *lhs, *rhs, *result;
+  } cases[] = {
+      {PEO::Add, "4 : i32", "1 : i64", "5 : i32"},
+      {PEO::Add, "4 : i64", "-1 : i8", "3 : i64"},
+      {PEO::Add, "4 : i64", "255 : ui8", "259 : i64"},
+      {PEO::Add, "0 : i0", "3 : i8", "3 : i8"},
+      {PEO::Mul, "100 : i8", "100 : i32", "10000 : i32"},
+      {PEO::Shl, "1 : i8", "256 : i32", "0 : i8"},
+      {PEO::ShrU, "-128 : i8", "1 : i32", "64 : i8"},
+      {PEO::ShrS, "-128 : i8", "1 : i32", "-64 : i8"},
+      {PEO::ShrS, "1024 : i32", "3 : i2", "128 : i32"},
+      {PEO::DivU, "100 : i8", "256 : i32", "0 : i8"},
+      {PEO::DivS, "100 : i32", "-2 : i8", "-50 : i32"},
+      {PEO::ModS, "0 : i0", "3 : i8", "0 : i0"},
+      {PEO::ModU, "7 : i8", "1 : i32", "0 : i32"},
+  };
+  for (auto [opcode, lhs, rhs, result] : cases)
+    EXPECT_EQ(str(ParamExprAttr::get(opcode, {value(lhs), value(rhs)})), result)
+        << stringifyPEO(opcode).str() << " of " << lhs << " and " << rhs;
+
+  EXPECT_EQ(ParamExprAttr::get(PEO::Add, {ref("W"), value("1 : i64")}),
+            ParamExprAttr::get(PEO::Add, {ref("W"), value("1 : i32")}));
+}
+
+TEST_F(ParamExprTest, MalformedExpressionsAreUniquedAsGiven) {
+  TypedAttr one = value("1 : i32");
+  const std::pair<PEO, size_t> cases[] = {
+      {PEO::DivU, 1}, {PEO::Shl, 3}, {PEO::CLog2, 2}, {PEO(14), 2}};
+  for (auto [opcode, count] : cases) {
+    SmallVector<TypedAttr> operands(count, one);
+    auto expr = dyn_cast<ParamExprAttr>(ParamExprAttr::get(opcode, operands));
+    ASSERT_TRUE(expr);
+    EXPECT_EQ(expr.getOperands(), ArrayRef(operands));
+  }
+}
+
+TEST_F(ParamExprTest, ConcatenationTakesTheTypeOfItsMergedFirstOperand) {
+  TypedAttr a = value(R"("a" : !hw.string)");
+  EXPECT_EQ(ParamExprAttr::get(PEO::StrConcat, {a, ref("W")}).getType(),
+            a.getType());
+  EXPECT_EQ(ParamExprAttr::get(PEO::StrConcat, {a, a, ref("W")}).getType(),
+            builder.getNoneType());
+}
+
+TEST_F(ParamExprTest, HugeProductsAreNotMultipliedOut) {
+  auto productOfSums = [&](int count) {
+    SmallVector<TypedAttr> sums;
+    for (int i : llvm::seq(count))
+      sums.push_back(ParamExprAttr::get(
+          PEO::Add, {ref("a" + Twine(i)), ref("b" + Twine(i))}));
+    auto expr = cast<ParamExprAttr>(ParamExprAttr::get(PEO::Mul, sums));
+    return std::pair(expr.getOpcode(), expr.getOperands().size());
+  };
+  EXPECT_EQ(productOfSums(12), std::pair(PEO::Add, size_t(4096)));
+  EXPECT_EQ(productOfSums(13), std::pair(PEO::Mul, size_t(13)));
+  EXPECT_EQ(productOfSums(64), std::pair(PEO::Mul, size_t(64)));
+}
