@@ -24,6 +24,11 @@ constexpr SideWords kOutputWords = {"results", "results port labels",
 
 /// One side of an instance or of its module.
 struct Side {
+  Side(ArrayRef<Attribute> names, TypeRange types)
+      : names(names), types(types) {}
+  Side(ArrayAttr names, TypeRange types)
+      : Side(getElementsOrNone(names), types) {}
+
   ArrayRef<Attribute> names;
   TypeRange types;
 };

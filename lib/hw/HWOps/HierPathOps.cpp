@@ -31,11 +31,13 @@ static auto isIn(StringAttr module) {
 }
 
 StringAttr HierPathOp::modPart(unsigned index) {
-  return getModulePart(getElementOrNull<Attribute>(getNamepath(), index));
+  return getModulePart(
+      getElementOrNull<Attribute>(getNamepath().getValue(), index));
 }
 
 StringAttr HierPathOp::refPart(unsigned index) {
-  return getRefPart(getElementOrNull<Attribute>(getNamepath(), index));
+  return getRefPart(
+      getElementOrNull<Attribute>(getNamepath().getValue(), index));
 }
 
 bool HierPathOp::hasModule(StringAttr module) {
