@@ -23,6 +23,7 @@ def HWDialect : Dialect {
     ```
   }];
 
+  let hasConstantMaterializer = 1;
   let extraClassDeclaration = [{
     ::mlir::Type parseType(::mlir::DialectAsmParser &parser) const override;
     void printType(::mlir::Type type,

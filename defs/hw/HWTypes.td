@@ -297,6 +297,11 @@ def HWTypeAliasType : HWType<"TypeAlias", "typealias", [HasBitWidth]> {
                                         "::mlir::Type":$innerType)>
   ];
   let hasCustomAssemblyFormat = 1;
+  let extraClassDeclaration = [{
+    /// Returns the declaration that the alias names, or null. `cache` supplies
+    /// its scope.
+    TypedeclOp getTypeDecl(const HWSymbolCache &cache) const;
+  }];
 }
 
 def HWModuleType : HWCheckedType<"Module", "modty"> {

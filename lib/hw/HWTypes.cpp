@@ -53,12 +53,6 @@ void HWDialect::printType(Type type, DialectAsmPrinter &printer) const {
   (void)generatedTypePrinter(type, printer);
 }
 
-/// Returns the text that the parser has yet to read. MLIR's lexer requires it
-/// to be null-terminated.
-static const char *peekText(AsmParser &parser) {
-  return parser.getCurrentLocation().getPointer();
-}
-
 static bool startsWith(const char *text, StringRef prefix) {
   return std::strncmp(text, prefix.data(), prefix.size()) == 0;
 }

@@ -7,6 +7,12 @@
 
 namespace sarnic::hw {
 
+/// Returns the text that `parser` has yet to read. MLIR's lexer requires it to
+/// be null-terminated.
+inline const char *peekText(mlir::AsmParser &parser) {
+  return parser.getCurrentLocation().getPointer();
+}
+
 /// Parses a bare identifier or a quoted string.
 mlir::ParseResult parseName(mlir::AsmParser &parser, mlir::StringAttr &name);
 

@@ -9,6 +9,9 @@
 
 namespace sarnic::hw {
 
+class HWSymbolCache;
+class TypedeclOp;
+
 /// One port of a module type.
 struct ModulePort {
   enum Direction : uint32_t { Input = 0, Output = 1, InOut = 2 };

@@ -3,6 +3,7 @@
 #include "sarnic/hw/HWOps.h"
 
 #include "ModulePorts.h"
+#include "OpSyntax.h"
 #include "mlir/IR/PatternMatch.h"
 #include "sarnic/hw/ModuleImplementation.h"
 #include "llvm/ADT/SmallVectorExtras.h"

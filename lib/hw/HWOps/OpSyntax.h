@@ -1,12 +1,33 @@
 #ifndef SARNIC_LIB_HW_HWOPS_OPSYNTAX_H
 #define SARNIC_LIB_HW_HWOPS_OPSYNTAX_H
 
-// What the hand-written parsers and printers of operations share.
+// The custom directives of the generated parsers and printers of operations,
+// and what the hand-written ones share.
 
 #include "mlir/IR/OpImplementation.h"
 #include "mlir/IR/SymbolTable.h"
 
 namespace sarnic::hw {
+
+/// `type = value`, the value being read with that type.
+mlir::ParseResult parseParamValue(mlir::OpAsmParser &parser,
+                                  mlir::Attribute &value, mlir::Type &type);
+void printParamValue(mlir::OpAsmPrinter &printer, mlir::Operation *op,
+                     mlir::Attribute value, mlir::Type type);
+
+/// The types of the inputs, from which that of the result follows.
+mlir::ParseResult
+parseArrayConcatTypes(mlir::OpAsmParser &parser,
+                      llvm::SmallVectorImpl<mlir::Type> &inputTypes,
+                      mlir::Type &resultType);
+void printArrayConcatTypes(mlir::OpAsmPrinter &printer, mlir::Operation *op,
+                           mlir::TypeRange inputTypes, mlir::Type resultType);
+
+/// The type of the input, from which that of the index follows.
+mlir::ParseResult parseSliceTypes(mlir::OpAsmParser &parser,
+                                  mlir::Type &inputType, mlir::Type &indexType);
+void printSliceTypes(mlir::OpAsmPrinter &printer, mlir::Operation *op,
+                     mlir::Type inputType, mlir::Type indexType);
 
 /// Stores the inherent attributes that the syntax of an `OpT` gave. If an
 /// attribute dictionary was read they join it, so that MLIR reports a name that
@@ -25,6 +46,13 @@ inline void printDiscardableAttrs(mlir::OpAsmPrinter &printer,
                                   mlir::Operation *op,
                                   llvm::ArrayRef<llvm::StringRef> elided = {}) {
   printer.printOptionalAttrDict(op->getRawDictionaryAttrs().getValue(), elided);
+}
+
+/// Prints `{attrs} : type` with the discardable attributes of `op`.
+inline void printAttrsAndType(mlir::OpAsmPrinter &printer, mlir::Operation *op,
+                              mlir::Type type) {
+  printDiscardableAttrs(printer, op);
+  printer << " : " << type;
 }
 
 /// Prints the visibility of the symbol `op`, if it has one, and its name.

@@ -1,0 +1,169 @@
+// The folds and pattern of `hw.array_get`.
+
+#include "ElementRanges.h"
+#include "Rewriting.h"
+
+using namespace mlir;
+using namespace sarnic;
+using namespace sarnic::hw;
+
+// get([c, b, a], 1) -> b
+// get([a, a, a], i) -> a
+static Attribute readConstant(ArrayAttr list, IntegerAttr index) {
+  if (index && index.getValue().getBitWidth() < 64 &&
+      index.getValue().ult(list.size()))
+    return list[list.size() - 1 - index.getValue().getZExtValue()];
+  return !list.empty() && llvm::all_equal(list) ? list[0] : Attribute();
+}
+
+// get(bitcast(0x1234), 1) -> 0x3
+static Attribute readCastConstant(BitcastOp cast, IntegerAttr index,
+                                  Type elementType) {
+  auto type = dyn_cast<IntegerType>(elementType);
+  auto constant = cast.getInput().getDefiningOp<ConstantOp>();
+  if (!type || !constant || !index || constant.getValue().getBitWidth() == 0)
+    return {};
+  unsigned width = type.getWidth();
+  if (index.getValue().uge(getNumElements(cast.getResult())))
+    return IntegerAttr::get(type, APInt::getZero(width));
+  return IntegerAttr::get(type,
+                          constant.getValue().extractBits(
+                              width, index.getValue().getZExtValue() * width));
+}
+
+// get(inject(a, i, x), i) -> x
+static Value readUpdate(ArrayInjectOp update, Value index) {
+  return update.getIndex() == index ? update.getElement() : Value();
+}
+
+// get(create(c, b, a), 1) -> b
+// get(create(a, a, a), i) -> a
+static Value readCreation(ArrayCreateOp create, IntegerAttr index) {
+  OperandRange elements = create.getInputs();
+  if (index && index.getValue().getBitWidth() <= 64 &&
+      index.getValue().ult(elements.size()))
+    return elements[elements.size() - 1 - index.getValue().getZExtValue()];
+  return create.getUniformElement();
+}
+
+OpFoldResult ArrayGetOp::fold(FoldAdaptor adaptor) {
+  auto index = dyn_cast_if_present<IntegerAttr>(adaptor.getIndex());
+  if (auto list = dyn_cast_if_present<ArrayAttr>(adaptor.getInput()))
+    return foldTo(getResult(), readConstant(list, index));
+  if (auto cast = getInput().getDefiningOp<BitcastOp>())
+    return foldTo(getResult(), readCastConstant(cast, index, getType()));
+  if (auto update = getInput().getDefiningOp<ArrayInjectOp>())
+    return foldTo(getResult(), readUpdate(update, getIndex()));
+  if (auto create = getInput().getDefiningOp<ArrayCreateOp>())
+    return foldTo(getResult(), readCreation(create, index));
+  return {};
+}
+
+/// Returns the arrays among which `array` is selected by a variable index.
+static ValueRange getChoices(Value array) {
+  auto selection = array.getDefiningOp<ArrayGetOp>();
+  if (!selection || selection.getIndex().getDefiningOp<ConstantOp>())
+    return {};
+  auto create = selection.getInput().getDefiningOp<ArrayCreateOp>();
+  if (!create || create.getInputs().empty() ||
+      create.getInputs().front().getType() != array.getType())
+    return {};
+  return create.getInputs();
+}
+
+/// Returns the reads that a read of `element` turns into in one step.
+static ElementRanges getReadSources(const ElementRange &element) {
+  ElementRanges sources = lookThrough(element);
+  if (!sources.empty() &&
+      getElementType(sources.front().array) != getElementType(element.array))
+    return {};
+  for (Value choice : getChoices(element.array))
+    sources.push_back({choice, element.low, 1});
+  return sources;
+}
+
+namespace {
+
+/// Moves a read at a constant index through all the slices, concatenations and
+/// selections above it. Doing so in one go lets a single search for cycles
+/// serve all the steps, and reads each selection once however many paths lead
+/// to it.
+class ReadMover {
+public:
+  explicit ReadMover(PatternRewriter &rewriter) : rewriter(rewriter) {}
+
+  void run(ArrayGetOp op, uint64_t index) {
+    pending.emplace_back(op, index);
+    while (!pending.empty()) {
+      auto [read, position] = pending.pop_back_val();
+      rewriter.setInsertionPoint(read);
+      ElementRanges sources = getReadSources({read.getInput(), position, 1});
+      if (read.getInput().getDefiningOp<ArrayGetOp>())
+        moveThroughSelection(read, position, sources);
+      else
+        moveThroughSliceOrConcat(read, sources.front());
+    }
+  }
+
+private:
+  // get(slice(x, s), c) -> get(x, s + c)
+  // get(concat(x, y), c) within x -> get(x, c - size(y))
+  void moveThroughSliceOrConcat(ArrayGetOp read, const ElementRange &source) {
+    unsigned width = getIndexWidth(source.array.getType());
+    if (read.getInput().getDefiningOp<ArrayConcatOp>())
+      width = std::max(width, 1U);
+    Value index =
+        ConstantOp::create(rewriter, read.getLoc(), APInt(width, source.low));
+    auto moved =
+        rewriter.replaceOpWithNewOp<ArrayGetOp>(read, source.array, index);
+    if (!getReadSources(source).empty())
+      pending.emplace_back(moved, source.low);
+  }
+
+  // get(get(create(x, y), j), c) -> get(create(get(x, c), get(y, c)), j)
+  void moveThroughSelection(ArrayGetOp read, uint64_t position,
+                            ArrayRef<ElementRange> choices) {
+    Value &selected = selectedElements[{read.getInput(), position}];
+    if (!selected) {
+      Location loc = read.getLoc();
+      size_t firstNew = pending.size();
+      SmallVector<Value> elements;
+      for (const ElementRange &choice : choices)
+        elements.push_back(createRead(loc, choice, read.getIndex()));
+      // In program order, a value that is shared stands before all its users.
+      std::reverse(pending.begin() + firstNew, pending.end());
+      selected = ArrayGetOp::create(
+          rewriter, loc, rewriter.createOrFold<ArrayCreateOp>(loc, elements),
+          read.getInput().getDefiningOp<ArrayGetOp>().getIndex());
+    }
+    rewriter.replaceOp(read, selected);
+  }
+
+  Value createRead(Location loc, const ElementRange &element, Value index) {
+    if (getReadSources(element).empty())
+      return rewriter.createOrFold<ArrayGetOp>(loc, element.array, index);
+    auto read = ArrayGetOp::create(rewriter, loc, element.array, index);
+    pending.emplace_back(read, element.low);
+    return read;
+  }
+
+  PatternRewriter &rewriter;
+  /// Reads that can move, with their indices.
+  SmallVector<std::pair<ArrayGetOp, uint64_t>> pending;
+  DenseMap<std::pair<Value, uint64_t>, Value> selectedElements;
+};
+
+} // namespace
+
+LogicalResult ArrayGetOp::canonicalize(ArrayGetOp op,
+                                       PatternRewriter &rewriter) {
+  std::optional<uint64_t> index = getUIntFromValue(op.getIndex());
+  if (!index)
+    return failure();
+  ElementRange element = {op.getInput(), *index, 1};
+  if (getReadSources(element).empty() ||
+      leadsIntoCycle(element, getReadSources))
+    return failure();
+  ReadMover(rewriter).run(op, *index);
+  return success();
+}

@@ -1,0 +1,141 @@
+// The fold and patterns of `hw.array_inject`.
+
+#include "Arrays.h"
+#include "Rewriting.h"
+#include "mlir/IR/Matchers.h"
+
+using namespace mlir;
+using namespace sarnic;
+using namespace sarnic::hw;
+
+// inject([c, b, a], 1, 7) -> [c, 7, a]
+OpFoldResult ArrayInjectOp::fold(FoldAdaptor adaptor) {
+  auto list = dyn_cast_if_present<ArrayAttr>(adaptor.getInput());
+  auto index = dyn_cast_if_present<IntegerAttr>(adaptor.getIndex());
+  if (!list || !index || !adaptor.getElement() ||
+      index.getValue().uge(list.size()))
+    return {};
+  return foldToUpdatedList(getResult(), list,
+                           list.size() - 1 - index.getValue().getZExtValue(),
+                           adaptor.getElement());
+}
+
+/// Returns whether `array` is an update at the index of the update `other`.
+static bool isUpdateAtSameIndex(Value array, Value other) {
+  auto update = array.getDefiningOp<ArrayInjectOp>();
+  return update &&
+         update.getIndex() == other.getDefiningOp<ArrayInjectOp>().getIndex();
+}
+
+/// Returns how deep the first of the locations fused in `loc` lies.
+static unsigned getDepth(Location loc) {
+  auto fused = dyn_cast<FusedLoc>(loc);
+  if (!fused || fused.getLocations().empty())
+    return 0;
+  return getDepth(fused.getLocations().front()) + 1;
+}
+
+/// Fusing flattens, so merging a run of updates one by one would copy an ever
+/// longer list of locations. This carries full groups into nested locations, as
+/// a counter does digits, which keeps the list short and loses none.
+static void groupLocations(Value update) {
+  Operation *op = update.getDefiningOp();
+  constexpr size_t kGroupSize = 32;
+  auto fused = dyn_cast<FusedLoc>(op->getLoc());
+  if (!fused || fused.getLocations().size() <= kGroupSize)
+    return;
+
+  SmallVector<Location> locs(fused.getLocations());
+  while (locs.size() > kGroupSize &&
+         getDepth(locs.front()) == getDepth(locs[kGroupSize - 1])) {
+    locs.front() = FusedLoc::get(
+        op->getContext(), ArrayRef(locs).take_front(kGroupSize), Attribute());
+    locs.erase(locs.begin() + 1, locs.begin() + kGroupSize);
+  }
+  op->setLoc(FusedLoc::get(op->getContext(), locs, Attribute()));
+}
+
+namespace {
+#include "sarnic/hw/ArrayPatterns.cpp.inc"
+} // namespace
+
+/// Returns the index of `update` if it is a constant below 2^32.
+static std::optional<uint64_t> getConstantIndex(ArrayInjectOp update) {
+  APInt index;
+  if (!matchPattern(update.getIndex(), m_ConstantInt(&index)) ||
+      !index.isIntN(32))
+    return std::nullopt;
+  return index.getZExtValue();
+}
+
+/// Replaces `op` by the array of `elements`, if that is a valid operation.
+static LogicalResult replaceWithCreation(PatternRewriter &rewriter,
+                                         ArrayInjectOp op,
+                                         ValueRange elements) {
+  if (!llvm::all_equal(elements.getTypes()))
+    return failure();
+  rewriter.setInsertionPoint(op);
+  rewriter.replaceOpWithNewOp<ArrayCreateOp>(op, op.getType(), elements);
+  return success();
+}
+
+// inject(inject(a, 0, x), 1, y) of 2 -> create(y, x)
+static LogicalResult canonicalizeArrayInjectChain(ArrayInjectOp op,
+                                                  PatternRewriter &rewriter) {
+  uint64_t size = getNumElements(op.getResult());
+  // The last update of a chain does the work for all of it.
+  if (size == 0 || getOnlySuccessor(op))
+    return failure();
+
+  llvm::SmallDenseMap<uint64_t, Value, 4> newest;
+  Chain<ArrayInjectOp> chain(op.getResult(), [&](ArrayInjectOp update) {
+    std::optional<uint64_t> index = getConstantIndex(update);
+    if (index && *index < size)
+      newest.try_emplace(*index, update.getElement());
+    return index && newest.size() < size;
+  });
+  if (newest.size() != size)
+    return failure();
+
+  SmallVector<Value, 4> elements(size);
+  for (auto [index, element] : newest)
+    elements[size - 1 - index] = element;
+  return replaceWithCreation(rewriter, op, elements);
+}
+
+// inject(create(c, b, a), 1, x) -> create(c, x, a)
+//
+// The updates that follow are taken in as well, or each would copy the array.
+static LogicalResult
+canonicalizeArrayInjectIntoCreate(ArrayInjectOp op, PatternRewriter &rewriter) {
+  auto create = op.getInput().getDefiningOp<ArrayCreateOp>();
+  if (!create)
+    return failure();
+
+  size_t size = create.getInputs().size();
+  SmallVector<Value> elements;
+  SmallVector<ArrayInjectOp> updates;
+  for (ArrayInjectOp update = op; update; update = getOnlySuccessor(update)) {
+    std::optional<uint64_t> index = getConstantIndex(update);
+    if (!index || *index >= size)
+      break;
+    if (elements.empty())
+      elements = create.getInputs();
+    elements[size - 1 - *index] = update.getElement();
+    updates.push_back(update);
+  }
+
+  if (updates.empty() ||
+      failed(replaceWithCreation(rewriter, updates.pop_back_val(), elements)))
+    return failure();
+  for (ArrayInjectOp update : llvm::reverse(updates))
+    rewriter.eraseOp(update);
+  return success();
+}
+
+void ArrayInjectOp::getCanonicalizationPatterns(RewritePatternSet &patterns,
+                                                MLIRContext *) {
+  populateWithGenerated(patterns);
+  patterns.add(canonicalizeArrayInjectChain);
+  patterns.add(canonicalizeArrayInjectIntoCreate);
+}

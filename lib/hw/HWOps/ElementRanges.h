@@ -1,0 +1,35 @@
+#ifndef SARNIC_LIB_HW_HWOPS_ELEMENTRANGES_H
+#define SARNIC_LIB_HW_HWOPS_ELEMENTRANGES_H
+
+// Where the elements of an array value come from. Slices and element reads move
+// towards their sources along these steps.
+
+#include "Arrays.h"
+
+namespace sarnic::hw {
+
+/// The elements `low` to `low + count - 1` of an array value.
+struct ElementRange {
+  mlir::Value array;
+  uint64_t low;
+  uint64_t count;
+
+  bool isWhole() const { return low == 0 && count == getNumElements(array); }
+};
+
+using ElementRanges = llvm::SmallVector<ElementRange, 2>;
+
+/// Returns what `range`, which is not empty, is made of in the operands of the
+/// constant slice or the concatenation that produces it, lowest first. There is
+/// nothing for any other producer, or if the range leaves the concatenation.
+ElementRanges lookThrough(const ElementRange &range);
+
+/// Returns whether following `getSources` from `start` can meet an operation
+/// for the second time.
+bool leadsIntoCycle(
+    const ElementRange &start,
+    llvm::function_ref<ElementRanges(const ElementRange &)> getSources);
+
+} // namespace sarnic::hw
+
+#endif // SARNIC_LIB_HW_HWOPS_ELEMENTRANGES_H

@@ -1,0 +1,51 @@
+#include "Rewriting.h"
+
+#include "Constants.h"
+#include "sarnic/hw/HWAttributes.h"
+#include "sarnic/hw/HWTypes.h"
+
+using namespace mlir;
+using namespace sarnic;
+using namespace sarnic::hw;
+
+static bool isConstantOf(Attribute attr, Type type) {
+  if (isa<ArrayAttr, IntegerAttr>(attr))
+    return succeeded(checkAttributes(/*op=*/nullptr, attr, type));
+
+  // Anything else becomes an `hw.param.value`, which reads its value back with
+  // the type of its result. Only text does not mind that.
+  auto typed = dyn_cast<TypedAttr>(attr);
+  return typed && isHWValueType(type) &&
+         (typed.getType() == type || isa<StringAttr, ParamVerbatimAttr>(attr));
+}
+
+OpFoldResult hw::foldTo(Value result, OpFoldResult candidate) {
+  if (!candidate)
+    return {};
+  bool fits = isa<Value>(candidate)
+                  ? canReplace(result, cast<Value>(candidate))
+                  : isConstantOf(cast<Attribute>(candidate), result.getType());
+  return fits ? candidate : OpFoldResult();
+}
+
+LogicalResult hw::replaceWith(PatternRewriter &rewriter, Operation *op,
+                              Value replacement) {
+  if (!canReplace(op->getResult(0), replacement))
+    return failure();
+  rewriter.replaceOp(op, replacement);
+  return success();
+}
+
+OpFoldResult hw::foldToIntegerList(Value result,
+                                   ArrayRef<Attribute> constants) {
+  if (!llvm::all_of(constants, llvm::IsaAndPresentPred<IntegerAttr>))
+    return {};
+  return foldTo(result, ArrayAttr::get(result.getContext(), constants));
+}
+
+OpFoldResult hw::foldToUpdatedList(Value result, ArrayAttr list,
+                                   size_t position, Attribute entry) {
+  SmallVector<Attribute> entries(list.getValue());
+  entries[position] = entry;
+  return foldTo(result, ArrayAttr::get(result.getContext(), entries));
+}

@@ -1,0 +1,76 @@
+#ifndef SARNIC_LIB_HW_HWOPS_REWRITING_H
+#define SARNIC_LIB_HW_HWOPS_REWRITING_H
+
+// The two rules that every fold and pattern keeps.
+//
+// IR that verifies and reads back still does afterwards. The verifiers are lax
+// about some types, so a rewrite passes what it found through `canReplace`,
+// `foldTo` or `replaceWith`, which refuse what does not fit.
+//
+// Rewriting ends, although a graph region may hold cycles. A rewrite that steps
+// from an operation to its producer therefore first looks where the steps lead:
+// with `Chain` here, or with `leadsIntoCycle` where they branch.
+
+#include "mlir/IR/PatternMatch.h"
+#include "llvm/ADT/SetVector.h"
+
+namespace sarnic::hw {
+
+/// Returns whether `replacement` is another value of exactly the same type.
+inline bool canReplace(mlir::Value value, mlir::Value replacement) {
+  return replacement && replacement != value &&
+         replacement.getType() == value.getType();
+}
+
+/// Returns `candidate` if it can stand for `result`, else nothing. An attribute
+/// can if the constant operation made of it verifies and reads back.
+mlir::OpFoldResult foldTo(mlir::Value result, mlir::OpFoldResult candidate);
+
+/// Replaces `op`, which has one result, if `replacement` can stand for that.
+mlir::LogicalResult replaceWith(mlir::PatternRewriter &rewriter,
+                                mlir::Operation *op, mlir::Value replacement);
+
+/// Folds to the list of `constants` if they are all integers.
+mlir::OpFoldResult foldToIntegerList(mlir::Value result,
+                                     llvm::ArrayRef<mlir::Attribute> constants);
+
+/// Folds to `list` with the entry at `position`, which must exist, replaced.
+mlir::OpFoldResult foldToUpdatedList(mlir::Value result, mlir::ArrayAttr list,
+                                     size_t position, mlir::Attribute entry);
+
+/// Returns the `OpT` whose input is the only use of `op`'s result, or null.
+template <typename OpT>
+OpT getOnlySuccessor(OpT op) {
+  if (!op->hasOneUse() || op->use_begin()->getOperandNumber() != 0)
+    return {};
+  return llvm::dyn_cast<OpT>(*op->user_begin());
+}
+
+/// The operations of one kind that produce a value, each the input of the one
+/// before.
+template <typename OpT>
+struct Chain {
+  /// Follows the producers of `value` for as long as `pass` lets it.
+  Chain(mlir::Value value, llvm::function_ref<bool(OpT)> pass) : root(value) {
+    llvm::SmallSetVector<OpT, 16> visited;
+    while (auto op = root.getDefiningOp<OpT>()) {
+      isCyclic = visited.contains(op);
+      if (isCyclic || !pass(op))
+        break;
+      visited.insert(op);
+      root = op.getInput();
+    }
+    ops = visited.takeVector();
+  }
+
+  /// The operations passed, newest first, each once.
+  llvm::SmallVector<OpT, 16> ops;
+  /// The value at which the walk ended.
+  mlir::Value root;
+  /// Whether it ended because `root` is the result of one of `ops`.
+  bool isCyclic = false;
+};
+
+} // namespace sarnic::hw
+
+#endif // SARNIC_LIB_HW_HWOPS_REWRITING_H

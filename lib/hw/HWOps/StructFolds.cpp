@@ -1,0 +1,197 @@
+// The folds and patterns of the struct operations.
+
+#include "FieldOps.h"
+#include "Rewriting.h"
+
+using namespace mlir;
+using namespace sarnic::hw;
+
+/// Returns the struct that `fields` are the whole explosion of, or null.
+static Value getExplodedStruct(OperandRange fields) {
+  if (fields.empty())
+    return {};
+  auto explode = fields.front().getDefiningOp<StructExplodeOp>();
+  if (!explode || !llvm::equal(fields, explode.getResults()))
+    return {};
+  return explode.getInput();
+}
+
+// create(explode(x)) -> x
+// create(1, 2) -> [1, 2]
+OpFoldResult StructCreateOp::fold(FoldAdaptor adaptor) {
+  if (Value exploded = getExplodedStruct(getInput()))
+    return foldTo(getResult(), exploded);
+  return foldToIntegerList(getResult(), adaptor.getInput());
+}
+
+// create(extract(x, 0), extract(x, 1)) -> x
+LogicalResult StructCreateOp::canonicalize(StructCreateOp op,
+                                           PatternRewriter &rewriter) {
+  Value source;
+  for (auto [index, field] : llvm::enumerate(op.getInput())) {
+    auto extract = field.getDefiningOp<StructExtractOp>();
+    if (!extract || extract.getFieldIndex() != index ||
+        (source && extract.getInput() != source))
+      return failure();
+    source = extract.getInput();
+  }
+  return replaceWith(rewriter, op, source);
+}
+
+/// Returns the value that the producer of `input` put into the field `index`,
+/// or null.
+static Value getWrittenField(Value input, uint32_t index) {
+  if (auto create = input.getDefiningOp<StructCreateOp>())
+    return index < create.getInput().size() ? create.getInput()[index]
+                                            : Value();
+  auto update = input.getDefiningOp<StructInjectOp>();
+  return update && update.getFieldIndex() == index ? update.getNewValue()
+                                                   : Value();
+}
+
+// explode([1, 2]) -> 1, 2
+LogicalResult StructExplodeOp::fold(FoldAdaptor adaptor,
+                                    SmallVectorImpl<OpFoldResult> &results) {
+  auto list = dyn_cast_if_present<ArrayAttr>(adaptor.getInput());
+  // Success without results would mean a fold in place.
+  if (!list || list.empty() || list.size() != getNumResults())
+    return failure();
+  for (auto [result, entry] : llvm::zip_equal(getResults(), list))
+    if (!foldTo(result, entry))
+      return failure();
+  llvm::append_range(results, list);
+  return success();
+}
+
+// explode(create(a, b)) -> a, b
+// explode(inject(x, 1, b)) -> <unchanged>, b
+LogicalResult StructExplodeOp::canonicalize(StructExplodeOp op,
+                                            PatternRewriter &rewriter) {
+  bool changed = false;
+  for (OpResult result : op.getResults()) {
+    Value written = getWrittenField(op.getInput(), result.getResultNumber());
+    if (result.use_empty() || !canReplace(result, written))
+      continue;
+    rewriter.replaceAllUsesWith(result, written);
+    changed = true;
+  }
+  return success(changed);
+}
+
+// extract([1, 2], 1) -> 2
+// extract(create(a, b), 1) -> b
+// extract(inject(x, f, v), f) -> v
+OpFoldResult StructExtractOp::fold(FoldAdaptor adaptor) {
+  uint32_t index = getFieldIndex();
+  auto list = dyn_cast_if_present<ArrayAttr>(adaptor.getInput());
+  if (list && index < list.size())
+    return foldTo(getResult(), list[index]);
+  return foldTo(getResult(), getWrittenField(getInput(), index));
+}
+
+// extract(inject(x, g, v), f) -> extract(x, f)
+LogicalResult StructExtractOp::canonicalize(StructExtractOp op,
+                                            PatternRewriter &rewriter) {
+  Chain<StructInjectOp> others(op.getInput(), [&](StructInjectOp update) {
+    return update.getFieldIndexAttr() != op.getFieldIndexAttr();
+  });
+  if (others.ops.empty() || others.isCyclic)
+    return failure();
+  // A new read that would fold at once need not be made.
+  if (succeeded(replaceWith(rewriter, op,
+                            getWrittenField(others.root, op.getFieldIndex()))))
+    return success();
+  rewriter.replaceOpWithNewOp<StructExtractOp>(op, op.getType(), others.root,
+                                               op.getFieldIndexAttr());
+  return success();
+}
+
+// inject([1, 2], 1, 7) -> [1, 7]
+OpFoldResult StructInjectOp::fold(FoldAdaptor adaptor) {
+  auto list = dyn_cast_if_present<ArrayAttr>(adaptor.getInput());
+  if (!list || !adaptor.getNewValue() || getFieldIndex() >= list.size())
+    return {};
+  return foldToUpdatedList(getResult(), list, getFieldIndex(),
+                           adaptor.getNewValue());
+}
+
+namespace {
+
+/// The newest value of each field that a chain of updates writes.
+class Writes {
+public:
+  /// Updates are added from the newest to the oldest.
+  void add(StructInjectOp update) {
+    values.try_emplace(update.getFieldIndex(), update.getNewValue());
+  }
+
+  size_t size() const { return values.size(); }
+
+  auto inFieldOrder() const {
+    SmallVector<std::pair<uint32_t, Value>, 16> sorted(values.begin(),
+                                                       values.end());
+    llvm::sort(sorted, llvm::less_first());
+    return sorted;
+  }
+
+private:
+  llvm::SmallDenseMap<uint32_t, Value, 32> values;
+};
+
+} // namespace
+
+// inject(inject(x, 0, a), 1, b) of 2 -> create(a, b)
+static LogicalResult replaceByCreation(StructInjectOp op, const Writes &writes,
+                                       PatternRewriter &rewriter) {
+  auto fields = getFields<StructType>(op.getType());
+  SmallVector<Value> values;
+  for (auto [index, value] : writes.inFieldOrder()) {
+    // An update takes an alias of the field's type, which a creation does not.
+    if (value.getType() != fields[index].type)
+      return failure();
+    values.push_back(value);
+  }
+  rewriter.replaceOpWithNewOp<StructCreateOp>(op, op.getType(), values);
+  return success();
+}
+
+// inject(inject(x, f, a), f, b) -> inject(x, f, b)
+static LogicalResult dropOverwritten(StructInjectOp op, Value root,
+                                     const Writes &writes,
+                                     PatternRewriter &rewriter) {
+  for (auto [index, value] : writes.inFieldOrder())
+    root = StructInjectOp::create(rewriter, op.getLoc(), op.getType(), root,
+                                  index, value);
+  return replaceWith(rewriter, op, root);
+}
+
+LogicalResult StructInjectOp::canonicalize(StructInjectOp op,
+                                           PatternRewriter &rewriter) {
+  // The last update of a chain does the work for all of it.
+  if (getOnlySuccessor(op))
+    return failure();
+
+  size_t numFields = getFields<StructType>(op.getType()).size();
+  Writes writes;
+  Chain<StructInjectOp> chain(op.getResult(), [&](StructInjectOp update) {
+    writes.add(update);
+    return writes.size() < numFields;
+  });
+  if (writes.size() == numFields)
+    return replaceByCreation(op, writes, rewriter);
+
+  // A ring that `op` only reads from would still be there after the rewrite, so
+  // its updates do not count.
+  ArrayRef<StructInjectOp> updates = chain.ops;
+  if (chain.isCyclic && chain.root != op.getResult()) {
+    updates = updates.take_until([&](StructInjectOp update) {
+      return update.getResult() == chain.root;
+    });
+    writes = {};
+    for (StructInjectOp update : updates)
+      writes.add(update);
+  }
+  if (writes.size() == updates.size())
+    return failure();
+  return dropOverwritten(op, chain.root, writes, rewriter);
+}

@@ -1,0 +1,38 @@
+#include "Rewriting.h"
+#include "sarnic/hw/HWOps.h"
+
+using namespace mlir;
+using namespace sarnic;
+using namespace sarnic::hw;
+
+static bool hasAdditionalAttributes(WireOp op, ArrayRef<StringRef> allowed) {
+  return llvm::any_of(op->getRawDictionaryAttrs(), [&](NamedAttribute attr) {
+    return !llvm::is_contained(allowed, attr.getName().getValue());
+  });
+}
+
+/// Returns whether no more than a name would be lost with `op`.
+static bool isRemovable(WireOp op) {
+  return !op.getInnerSymAttr() &&
+         !hasAdditionalAttributes(op, kNameHintAttrName) &&
+         canReplace(op.getResult(), op.getInput());
+}
+
+// wire(x) -> x
+OpFoldResult WireOp::fold(FoldAdaptor) {
+  if (getNameAttr() || !isRemovable(*this))
+    return {};
+  return getInput();
+}
+
+// wire(x) name "n" -> x {sv.namehint = "n"}
+LogicalResult WireOp::canonicalize(WireOp op, PatternRewriter &rewriter) {
+  if (!isRemovable(op))
+    return failure();
+  if (Operation *producer = op.getInput().getDefiningOp())
+    if (StringAttr name = chooseName(op, producer))
+      rewriter.modifyOpInPlace(
+          producer, [&] { producer->setAttr(kNameHintAttrName, name); });
+  rewriter.replaceOp(op, op.getInput());
+  return success();
+}
