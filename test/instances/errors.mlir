@@ -1,0 +1,177 @@
+// RUN: sarnic-opt %s --split-input-file --verify-diagnostics
+
+hw.module @Top() {
+  // expected-error-re @below {{{{^}}Cannot find module definition 'M'}}
+  hw.instance "u" @M() -> ()
+}
+
+// -----
+
+hw.generator.schema @M, "", []
+hw.module @Top() {
+  // expected-error-re @below {{{{^}}symbol reference 'M' isn't a module}}
+  hw.instance "u" @M() -> ()
+}
+
+// -----
+
+// expected-note @below {{module declared here}}
+hw.module.extern @M(in %a : i1, inout %b : i1)
+hw.module @Top(in %a : i1) {
+  // expected-error @below {{'hw.instance' op has a wrong number of operands; expected 2 but got 1}}
+  hw.instance "u" @M(x: %a: i1) -> ()
+}
+
+// -----
+
+// expected-note @below {{module declared here}}
+hw.module.extern @M(in %a : i1)
+hw.module @Top(in %a : i1) {
+  // expected-error @below {{'hw.instance' op has a wrong number of input port names; expected 1 but got 0}}
+  "hw.instance"(%a) <{instanceName = "u", moduleName = @M, parameters = [],
+      argNames = [], resultNames = []}> : (i1) -> ()
+}
+
+// -----
+
+// expected-note @below {{module declared here}}
+hw.module.extern @M(in %a : i1, inout %b : i1)
+hw.module @Top(in %a : i1) {
+  // expected-error @below {{'hw.instance' op operand type #1 must be '!hw.inout<i1>', but got 'i1'}}
+  hw.instance "u" @M(a: %a: i1, x: %a: i1) -> ()
+}
+
+// -----
+
+// expected-note @below {{module declared here}}
+hw.module.extern @M(in %a : i1, in %b : i1)
+hw.module @Top(in %a : i1) {
+  // expected-error @below {{'hw.instance' op input label #1 must be "b", but got "x"}}
+  hw.instance "u" @M(a: %a: i1, x: %a: i1) -> (y: i1)
+}
+
+// -----
+
+// expected-note @below {{module declared here}}
+hw.module.extern @M()
+hw.module @Top() {
+  // expected-error @below {{'hw.instance' op has a wrong number of results; expected 0 but got 1}}
+  hw.instance "u" @M() -> (y: i1)
+}
+
+// -----
+
+// expected-note @below {{module declared here}}
+hw.module.extern @M(out y : i1)
+hw.module @Top() {
+  // expected-error @below {{'hw.instance' op has a wrong number of results port labels; expected 1 but got 2}}
+  "hw.instance"() <{instanceName = "u", moduleName = @M, parameters = [],
+      argNames = [], resultNames = ["y", "z"]}> : () -> i1
+}
+
+// -----
+
+// expected-note @below {{module declared here}}
+hw.module.extern @M<W: i32>(out y : !hw.int<#hw.param.decl.ref<"W">>)
+hw.module @Top() {
+  // expected-error @below {{'hw.instance' op result type #0 must be 'i4', but got 'i5'}}
+  hw.instance "u" @M<W: i32 = 4>() -> (y: i5)
+}
+
+// -----
+
+// expected-note @below {{module declared here}}
+hw.module.extern @M(out y : i1, out z : i1)
+hw.module @Top() {
+  // expected-error @below {{'hw.instance' op result label #1 must be "z", but got "x"}}
+  hw.instance "u" @M() -> (y: i1, x: i1)
+}
+
+// -----
+
+// expected-note @below {{module declared here}}
+hw.module.extern @M<W: i32>(out y : !hw.int<#hw.param.decl.ref<"W">>)
+hw.module @Top() {
+  // expected-error @below {{Could not find parameter W in the provided parameters for the expression!}}
+  // expected-error @below {{'hw.instance' op failed to resolve parametric input of instantiated module}}
+  hw.instance "u" @M() -> (y: i4)
+}
+
+// -----
+
+// A default does not excuse the instance from giving a value.
+// expected-note @below {{module declared here}}
+hw.module.extern @M<W: i32 = 1>()
+hw.module @Top() {
+  // expected-error @below {{'hw.instance' op expected 1 parameters but had 0}}
+  hw.instance "u" @M() -> ()
+}
+
+// -----
+
+// expected-note @below {{module declared here}}
+hw.module.extern @M<A: i32, B: i32>()
+hw.module @Top() {
+  // expected-error @below {{'hw.instance' op parameter #0 should have name "A" but has name "B"}}
+  hw.instance "u" @M<B: i32 = 1, A: i32 = 1>() -> ()
+}
+
+// -----
+
+// expected-note @below {{module declared here}}
+hw.module.extern @M<W: i32, V: !hw.int<#hw.param.decl.ref<"W">>>()
+hw.module @Top() {
+  // expected-error @below {{'hw.instance' op parameter "V" should have type '!hw.int<#hw.param.decl.ref<"W">>' but has type 'i5'}}
+  hw.instance "u" @M<W: i32 = 4, V: i5 = 1>() -> ()
+}
+
+// -----
+
+hw.module.extern @M<W: i32>()
+hw.module @Top() {
+  // expected-error @below {{'hw.instance' op parameter "W" must have a value}}
+  hw.instance "u" @M<W: i32>() -> ()
+}
+
+// -----
+
+hw.module @Top() {
+  // expected-error @below {{'hw.instance' op parameter #hw.param.decl<"W": i32 = true> : i32 should have type 'i32'; has type 'i1'}}
+  hw.instance "u" @M<W: i32 = true>() -> ()
+}
+
+// -----
+
+// A reference is to a parameter of the module around the instance.
+hw.module.extern @M<W: i32>()
+// expected-note @below {{module declared here}}
+hw.module @Top<N: i32>() {
+  // expected-error @below {{'hw.instance' op use of unknown parameter "W"}}
+  hw.instance "u" @M<W: i32 = #hw.param.decl.ref<"W">>() -> ()
+}
+
+// -----
+
+hw.module @Top() {
+  // expected-error @below {{'hw.instance' op has empty list of inner symbols}}
+  hw.instance "u" sym [] @M() -> ()
+}
+
+// -----
+
+hw.module @Top() {
+  // expected-error @below {{'hw.instance' op does not support per-field inner symbols, but has inner symbol 'b' with non-zero field id 2}}
+  hw.instance "u" sym [<@a,0,public>, <@b,2,public>] @M() -> ()
+}
+
+// -----
+
+hw.module @Top() {
+  // expected-error @below {{'hw.instance' op has more than one symbol defined: 'a', 'b'}}
+  hw.instance "u" sym [<@a,0,public>, <@b,0,public>] @M() -> ()
+}
+
+// -----
+
+// expected-error @below {{invalid kind of attribute specified}}
+hw.instance "u" @Outer::@M() -> ()
