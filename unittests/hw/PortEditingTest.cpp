@@ -1,0 +1,105 @@
+#include "HierarchyTest.h"
+
+using namespace mlir;
+using namespace sarnic::hw;
+using namespace sarnic::test;
+
+namespace {
+
+class PortEditingTest : public HierarchyTest {
+protected:
+  /// Every port is located at its name.
+  static constexpr StringLiteral kPorts = R"(
+    (in %a : i1 {test.a} loc("a"), out y : i1 {test.y} loc("y"),
+     inout %b : i2 loc("b"), in %c : i3 {test.c} loc("c")))";
+
+  HWMutableModuleLike addDeclaration() {
+    return add<HWMutableModuleLike>("hw.module.extern @E" + kPorts.str());
+  }
+  HWModuleOp addDefinition() {
+    return add<HWModuleOp>("hw.module @M" + kPorts.str() +
+                           "{ hw.output %a : i1 }");
+  }
+};
+
+} // namespace
+
+TEST_F(PortEditingTest, IndicesCountInTheOldModule) {
+  struct Case {
+    std::vector<unsigned> insertions, erasures;
+    std::string expected;
+  };
+  // The inserted inputs are called p and q.
+  const Case cases[] = {
+      {{}, {}, "abcy"},      {{0, 0}, {}, "pqabcy"}, {{1, 3}, {0}, "pbcqy"},
+      {{1}, {1}, "apcy"},    {{}, {1, 1, 2}, "ay"},  {{}, {2, 0}, "aby"},
+      {{4, 0}, {3}, "abcy"}, {{2, 1}, {}, "abpcy"},
+  };
+  for (const Case &test : cases) {
+    SmallVector<std::pair<unsigned, PortInfo>> insertions;
+    for (unsigned index : test.insertions)
+      insertions.push_back({index, port(kIn, insertions.empty() ? "p" : "q")});
+    HWMutableModuleLike module = addDeclaration();
+    module.modifyPorts(insertions, {}, test.erasures, {});
+
+    std::string names;
+    for (const PortInfo &port : module.getPortList())
+      names += port.name.getValue();
+    EXPECT_EQ(names, test.expected);
+    EXPECT_EQ(locNames(module.getAllPortLocs()), test.expected);
+    module->erase();
+  }
+}
+
+TEST_F(PortEditingTest, InsertedPortsKeepOnlyTheirSymbol) {
+  HWMutableModuleLike module = addDeclaration();
+  module.erasePorts({0}, {0});
+  module.insertPorts(
+      {{0, port(kInOut, "p", "i4", "{hw.exportPort = #hw<innerSym[]>}")},
+       {2, port(kIn, "q", "!hw.inout<i5>", "{test.q}")}},
+      {{0, port(kOut, "z", "i6", "{hw.exportPort = #hw<innerSym@s>, x}")}});
+  module.appendOutputs({{name("ignored"), Value()}});
+  EXPECT_EQ(print(module), "hw.module.extern @E(inout %p : i4, inout %b : i2, "
+                           "in %c : i3 {test.c}, inout %q : i5, "
+                           "out z : i6 {hw.exportPort = #hw<innerSym@s>})");
+  expectReadsBack();
+}
+
+TEST_F(PortEditingTest, ModifyPortsLeavesTheBodyToTheCaller) {
+  HWModuleOp module = addDefinition();
+  module.modifyPorts({{3, port(kIn, "p")}}, {}, {}, {0});
+  EXPECT_EQ(locNames(module.getAllPortLocs()), "abc?");
+  EXPECT_EQ(module.getBodyBlock()->getNumArguments(), 3u);
+  EXPECT_EQ(module.getBodyBlock()->getTerminator()->getNumOperands(), 1u);
+}
+
+TEST_F(PortEditingTest, InsertInput) {
+  HWModuleOp module = addDefinition();
+  auto [unique, argument] =
+      module.insertInput(0, name("y"), parseType("!hw.inout<i4>"));
+  EXPECT_EQ(unique, "y_0");
+  EXPECT_EQ(argument, module.getBodyBlock()->getArgument(0));
+  module.insertInput(4, name("last"), builder.getI8Type());
+
+  EXPECT_EQ(print(module),
+            "hw.module @M(inout %y_0 : i4, in %a : i1 {test.a}, inout %b : i2, "
+            "in %c : i3 {test.c}, in %last : i8, out y : i1 {test.y}) {\n"
+            "  hw.output %a : i1\n}");
+  EXPECT_EQ(locNames(module.getAllPortLocs()), "?abc?y");
+  expectReadsBack();
+}
+
+TEST_F(PortEditingTest, InsertOutputs) {
+  HWModuleOp module = addDefinition();
+  auto inputs = module.getBodyBlock()->getArguments();
+  module.insertOutputs(0, {{name("p"), inputs[2]}, {name("q"), inputs[1]}});
+  cast<HWMutableModuleLike>(*module).appendOutputs({{name("a"), inputs[2]}});
+
+  EXPECT_EQ(print(module),
+            "hw.module @M(in %a : i1 {test.a}, inout %b : i2, "
+            "in %c : i3 {test.c}, out p : i3, out q : !hw.inout<i2>, "
+            "out y : i1 {test.y}, out a : i3) {\n"
+            "  hw.output %c, %b, %a, %c : i3, !hw.inout<i2>, i1, i3\n}");
+  EXPECT_EQ(locNames(module.getAllPortLocs()), "abc??y?");
+  expectReadsBack();
+}

@@ -1,0 +1,81 @@
+#include "HierarchyTest.h"
+#include "TestDialect.h"
+#include "mlir/IR/AsmState.h"
+#include "llvm/Support/CommandLine.h"
+
+using namespace mlir;
+using namespace sarnic::hw;
+using namespace sarnic::test;
+
+namespace {
+
+/// Tests the function-style signature.
+class SignatureTest : public HierarchyTest {
+protected:
+  SignatureTest() { context.loadDialect<TestDialect>(); }
+
+  /// Returns what the signature operation of `text` prints.
+  std::string printSignature(StringRef text) {
+    auto parsed = parseDesign(text);
+    std::string printed = parsed ? print(*parsed) : "";
+    return StringRef(printed)
+        .split(SignatureOp::getOperationName())
+        .second.split('\n')
+        .first.str();
+  }
+};
+
+} // namespace
+
+TEST_F(SignatureTest, Parsing) {
+  Operation *op = add(R"(test.signature(%a: i1 {test.a} loc("a"), %0: i2)
+-> ("y y": i3, z: i4 {test.z} loc("z")))");
+  const std::pair<const char *, const char *> expected[] = {
+      {"type", "(i1, i2) -> (i3, i4)"},
+      {"attrs", "[{test.a}, {}, {}, {test.z}]"},
+      {"argNames", R"(["a", ""])"},
+      {"argLocs", R"([loc("a"), loc("":1:42)])"},
+      {"resultNames", R"(["y y", "z"])"},
+      {"resultLocs", R"([loc("":2:5), loc("z")])"}};
+  for (auto [key, value] : expected)
+    EXPECT_EQ(op->getAttr(key), parseAttr(value)) << str(op->getAttr(key));
+
+  EXPECT_FALSE(parseDesign("test.signature() -> (%y: i1)"));
+  EXPECT_EQ(takeDiagnostics(), Strings{"custom op 'test.signature' expected "
+                                       "valid keyword or string"});
+}
+
+TEST_F(SignatureTest, Printing) {
+  const std::pair<const char *, const char *> cases[] = {
+      {"test.signature() {variadic}", "(...)"},
+      {R"(test.signature(%a: i1, %0: i2) -> ("y y": i3) {variadic})",
+       R"((%a: i1, i2, ...) -> ("y y": i3))"},
+      {R"(hw.module @M(out y : i1 {test.y}, in %a : i1, inout %b : i2 {test.b}) {
+            hw.output %a : i1
+          }
+          test.signature())",
+       "(%a: i1, %b: !hw.inout<i2> {test.b}) -> (y: i1 {test.y})"},
+      {R"(hw.module @M(in %a "a b" : i1) {} test.signature())",
+       "(%a_b: i1) renamed"},
+      {R"(func.func private @f(i1 {test.a}, i2) -> (i3 {test.y})
+              attributes {argNames = ["a"]}
+          test.signature())",
+       R"((%a: i1 {test.a}, i2) -> ("": i3 {test.y}))"},
+  };
+  for (auto [text, expected] : cases)
+    EXPECT_EQ(printSignature(text), expected);
+}
+
+TEST_F(SignatureTest, LocationsFollowTheProcessWideOption) {
+  registerAsmPrinterCLOptions();
+  llvm::cl::Option *debugInfo =
+      llvm::cl::getRegisteredOptions().lookup("mlir-print-debuginfo");
+  debugInfo->addOccurrence(0, debugInfo->ArgStr, "true");
+  std::string printed = printSignature(R"(
+    hw.module.extern @M(out y : i1 loc("y"), in %a : i1 loc(unknown),
+                        in %b : i1 loc("b"))
+    test.signature() loc("op"))");
+  debugInfo->reset();
+  EXPECT_EQ(printed,
+            R"((%a: i1, %b: i1 loc("b")) -> (y: i1 loc("y")) loc("op"))");
+}
