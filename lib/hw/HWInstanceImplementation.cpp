@@ -4,7 +4,6 @@
 #include "PortDetail.h"
 #include "TypeDetail.h"
 #include "llvm/ADT/SmallString.h"
-#include "llvm/ADT/SmallVectorExtras.h"
 
 using namespace mlir;
 using namespace sarnic;
@@ -93,16 +92,25 @@ LogicalResult instance_like_impl::verifyReferencedModule(
   return success();
 }
 
+/// Evaluates `type` in place.
+static LogicalResult resolveType(Location loc, ArrayAttr parameters, Type &type,
+                                 const EmitErrorFn &emitError) {
+  FailureOr<Type> resolved = evaluateParametricType(loc, parameters, type);
+  if (failed(resolved))
+    return reportError(
+        emitError, ModuleNote::Attach,
+        "failed to resolve parametric input of instantiated module");
+  type = *resolved;
+  return success();
+}
+
 LogicalResult instance_like_impl::resolveParametricTypes(
     Location loc, ArrayAttr parameters, ArrayRef<Type> types,
     SmallVectorImpl<Type> &resolvedTypes, const EmitErrorFn &emitError) {
   for (Type type : types) {
-    FailureOr<Type> resolved = evaluateParametricType(loc, parameters, type);
-    if (failed(resolved))
-      return reportError(
-          emitError, ModuleNote::Attach,
-          "failed to resolve parametric input of instantiated module");
-    resolvedTypes.push_back(*resolved);
+    if (failed(resolveType(loc, parameters, type, emitError)))
+      return failure();
+    resolvedTypes.push_back(type);
   }
   return success();
 }
@@ -142,23 +150,26 @@ LogicalResult instance_like_impl::verifyInstanceOfHWModule(
     return failure();
   EmitErrorFn emitError = emitErrorsOn(instance, module);
 
-  SmallVector<Type, 16> resolved;
-  auto resolve = [&](ArrayRef<Type> types) {
-    resolved.clear();
-    if (parameters)
-      return resolveParametricTypes(instance->getLoc(), parameters, types,
-                                    resolved, emitError);
-    resolved.assign(types);
-    return success();
-  };
-
   ModuleType type = cast<HWModuleLike>(module).getHWModuleType();
-  if (failed(resolve(type.getInputTypes())) ||
-      failed(verifySide(kInputWords, {argNames, inputs},
-                        {type.getInputNames(), resolved}, emitError)) ||
-      failed(resolve(type.getOutputTypes())) ||
-      failed(verifySide(kOutputWords, {resultNames, resultTypes},
-                        {type.getOutputNames(), resolved}, emitError)))
+  auto verifyPorts = [&](const SideWords &words, Side side, bool outputs) {
+    SmallVector<Attribute, 32> names;
+    SmallVector<Type, 32> types;
+    for (const ModulePort &port : type.getPorts()) {
+      if ((port.dir == ModulePort::Output) != outputs)
+        continue;
+      names.push_back(port.name);
+      types.push_back(getValueType(port));
+      // Most ports are plain integers, in which there is nothing to resolve.
+      if (parameters && !isa<IntegerType>(port.type) &&
+          failed(resolveType(instance->getLoc(), parameters, types.back(),
+                             emitError)))
+        return failure();
+    }
+    return verifySide(words, side, {names, types}, emitError);
+  };
+  if (failed(verifyPorts(kInputWords, {argNames, inputs}, /*outputs=*/false)) ||
+      failed(verifyPorts(kOutputWords, {resultNames, resultTypes},
+                         /*outputs=*/true)))
     return failure();
   if (!parameters)
     return success();
@@ -166,10 +177,12 @@ LogicalResult instance_like_impl::verifyInstanceOfHWModule(
   auto declared = module->getAttrOfType<ArrayAttr>("parameters");
   if (!declared)
     declared = ArrayAttr::get(module->getContext(), {});
-  if (failed(resolve(llvm::map_to_vector(
-          declared.getAsRange<ParamDeclAttr>(),
-          [](ParamDeclAttr parameter) { return parameter.getType(); }))))
-    return failure();
+  SmallVector<Type> resolved;
+  for (auto parameter : declared.getAsRange<ParamDeclAttr>())
+    if (failed(resolveType(instance->getLoc(), parameters,
+                           resolved.emplace_back(parameter.getType()),
+                           emitError)))
+      return failure();
   return verifyParameters(parameters, declared, resolved, emitError);
 }
 

@@ -6,9 +6,14 @@ using namespace mlir;
 using namespace sarnic;
 
 ParseResult hw::parseName(AsmParser &parser, StringAttr &name) {
-  std::string text;
-  if (parser.parseKeywordOrString(&text))
-    return failure();
+  // Most names are bare, and need no copy.
+  StringRef text;
+  std::string unescaped;
+  if (failed(parser.parseOptionalKeyword(&text))) {
+    if (parser.parseKeywordOrString(&unescaped))
+      return failure();
+    text = unescaped;
+  }
   name = StringAttr::get(parser.getContext(), text);
   return success();
 }

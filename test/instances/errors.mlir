@@ -175,3 +175,10 @@ hw.module @Top() {
 
 // expected-error @below {{invalid kind of attribute specified}}
 hw.instance "u" @Outer::@M() -> ()
+
+// -----
+
+hw.module @WrongKind() {
+  // expected-error @below {{'hw.instance' op attribute 'doNotPrint' failed to satisfy constraint: unit attribute}}
+  hw.instance "u" @WrongKind() -> () {doNotPrint = true}
+}

@@ -174,3 +174,13 @@ hw.module @M() {
   // expected-error @below {{'hw.generator.schema' op expects parent op 'builtin.module'}}
   hw.generator.schema @Schema, "", []
 }
+
+// -----
+
+// expected-error @below {{'hw.module.extern' op attribute 'verilogName' failed to satisfy constraint: string attribute}}
+hw.module.extern @WrongKind() attributes {verilogName = @name}
+
+// -----
+
+// expected-error @below {{invalid element for hw.inout type 'f32'}}
+hw.module @InvalidInOut(inout %a : f32) {}

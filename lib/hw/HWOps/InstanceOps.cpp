@@ -49,7 +49,8 @@ ParseResult InstanceOp::parse(OpAsmParser &parser, OperationState &state) {
       parser.resolveOperands(inputs, inputTypes, inputsLoc, state.operands) ||
       parser.parseArrow() ||
       parseOutputPortList(parser, state.types, parsed.resultNames) ||
-      parser.parseOptionalAttrDict(state.attributes))
+      parser.parseOptionalAttrDict(state.attributes) ||
+      verifyParsedAttrs<InstanceOp>(parser, state))
     return failure();
 
   setParsedProperties<InstanceOp>(state, parsed);

@@ -193,9 +193,16 @@ static void storeParsedPorts(typename OpT::Properties &properties,
 static ParseResult parseBody(OpAsmParser &parser, OperationState &state,
                              ArrayRef<PortParse> ports) {
   SmallVector<OpAsmParser::Argument, 16> arguments;
-  for (const PortParse &port : ports)
+  for (const PortParse &port : ports) {
+    // An argument of an invalid type could be written, but not read back.
+    if (port.direction == ModulePort::InOut &&
+        failed(InOutType::verify(
+            [&] { return parser.emitError(port.ssaName.location); },
+            cast<InOutType>(port.type).getElementType())))
+      return failure();
     if (port.direction != ModulePort::Output)
       arguments.push_back(port);
+  }
 
   Region &body = *state.addRegion();
   if (parser.parseRegion(body, arguments))
@@ -225,6 +232,8 @@ static ParseResult parseModule(OpAsmParser &parser, OperationState &state) {
   if (state.attributes.get("parameters"))
     return parser.emitError(loc,
                             "explicit `parameters` attributes not allowed");
+  if (verifyParsedAttrs<OpT>(parser, state))
+    return failure();
   storeParsedPorts<OpT>(parsed, ports);
   setParsedProperties<OpT>(state, parsed);
 

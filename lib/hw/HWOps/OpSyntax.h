@@ -29,6 +29,17 @@ mlir::ParseResult parseSliceTypes(mlir::OpAsmParser &parser,
 void printSliceTypes(mlir::OpAsmPrinter &printer, mlir::Operation *op,
                      mlir::Type inputType, mlir::Type indexType);
 
+/// Checks the optional inherent attributes of an `OpT` that were given in its
+/// attribute dictionary. One of the wrong kind would otherwise just vanish.
+template <typename OpT>
+mlir::ParseResult verifyParsedAttrs(mlir::OpAsmParser &parser,
+                                    mlir::OperationState &state) {
+  return OpT::verifyInherentAttrs(state.name, state.attributes, [&] {
+    return parser.emitError(parser.getNameLoc())
+           << "'" << OpT::getOperationName() << "' op ";
+  });
+}
+
 /// Stores the inherent attributes that the syntax of an `OpT` gave. If an
 /// attribute dictionary was read they join it, so that MLIR reports a name that
 /// is given twice; otherwise no dictionary needs to be made at all.

@@ -12,7 +12,7 @@
 // with `Chain` here, or with `leadsIntoCycle` where they branch.
 
 #include "mlir/IR/PatternMatch.h"
-#include "llvm/ADT/SetVector.h"
+#include "llvm/ADT/bit.h"
 
 namespace sarnic::hw {
 
@@ -50,25 +50,41 @@ OpT getOnlySuccessor(OpT op) {
 /// before.
 template <typename OpT>
 struct Chain {
-  /// Follows the producers of `value` for as long as `pass` lets it.
+  /// Follows the producers of `value` for as long as `pass` lets it. On a cycle
+  /// `pass` may see an operation more than once.
   Chain(mlir::Value value, llvm::function_ref<bool(OpT)> pass) : root(value) {
-    llvm::SmallSetVector<OpT, 16> visited;
+    // Brent's cycle search needs no set: a walk on a cycle sooner or later
+    // comes back to where it was when its length was last a power of two.
     while (auto op = root.getDefiningOp<OpT>()) {
-      isCyclic = visited.contains(op);
-      if (isCyclic || !pass(op))
-        break;
-      visited.insert(op);
+      size_t mark = llvm::bit_floor(ops.size());
+      if (mark != 0 && op == ops[mark - 1]) {
+        closeCycle(/*period=*/ops.size() - mark + 1);
+        return;
+      }
+      if (!pass(op))
+        return;
+      ops.push_back(op);
       root = op.getInput();
     }
-    ops = visited.takeVector();
   }
 
   /// The operations passed, newest first, each once.
-  llvm::SmallVector<OpT, 16> ops;
+  llvm::SmallVector<OpT, 64> ops;
   /// The value at which the walk ended.
   mlir::Value root;
   /// Whether it ended because `root` is the result of one of `ops`.
   bool isCyclic = false;
+
+private:
+  /// Cuts the walk back to where it first met an operation again.
+  void closeCycle(size_t period) {
+    size_t entry = 0;
+    while (entry + period < ops.size() && ops[entry] != ops[entry + period])
+      ++entry;
+    ops.truncate(entry + period);
+    root = ops[entry].getResult();
+    isCyclic = true;
+  }
 };
 
 } // namespace sarnic::hw
