@@ -1,0 +1,32 @@
+#ifndef SARNIC_HW_HWINSTANCEGRAPH_H
+#define SARNIC_HW_HWINSTANCEGRAPH_H
+
+#include "sarnic/hw/HWOpInterfaces.h"
+#include "sarnic/support/InstanceGraph.h"
+
+namespace sarnic::hw {
+
+/// An instance graph with a top-level node. That node has no module, and an
+/// edge without an instance to each `HWModuleLike` that was public when it was
+/// added.
+class InstanceGraph : public igraph::InstanceGraph {
+public:
+  explicit InstanceGraph(mlir::Operation *container);
+
+  /// Adds `module`, with an edge from the top-level node if it is public.
+  igraph::InstanceGraphNode *addHWModule(HWModuleLike module);
+
+  igraph::InstanceGraphNode *getTopLevelNode() override { return &topLevel; }
+
+  /// Also removes the edges from the top-level node to `node`.
+  void erase(igraph::InstanceGraphNode *node) override;
+
+private:
+  void linkIfPublic(igraph::InstanceGraphNode &node);
+
+  igraph::InstanceGraphNode topLevel{*this};
+};
+
+} // namespace sarnic::hw
+
+#endif // SARNIC_HW_HWINSTANCEGRAPH_H
