@@ -1,0 +1,146 @@
+#ifndef SARNIC_HW_PORTCONVERTER_H
+#define SARNIC_HW_PORTCONVERTER_H
+
+// Rewrites the ports of a module, one by one, and its instances to match.
+// Derive a `PortConversion` for each kind of port that is to change and a
+// `PortConversionBuilder` that chooses among them, then:
+//
+//   PortConverterImpl converter(graph.lookup(module));
+//   converter.conversionBuilder = std::make_unique<MyBuilder>(converter);
+//   if (failed(converter.run()))
+//     ...
+
+#include "sarnic/hw/HWOps.h"
+#include "sarnic/support/BackedgeBuilder.h"
+#include "sarnic/support/InstanceGraph.h"
+
+#include <memory>
+
+namespace sarnic::hw {
+
+class PortConverterImpl;
+
+/// Decides which ports replace one port, and connects them inside the module
+/// and at each instance. The build and map methods are called for the side of
+/// the original port only; an inout port is on the input side.
+class PortConversion {
+public:
+  PortConversion(PortConverterImpl &converter, PortInfo origPort);
+  virtual ~PortConversion();
+
+  /// Runs before any port is built. A failure ends the whole conversion.
+  virtual mlir::LogicalResult init() { return mlir::success(); }
+
+  /// Connect the new ports at one instance. `oldValue` is the operand or result
+  /// of `instance` for the original port; the uses of a result must be
+  /// replaced. Each new port has a place in `newOperands`, to be filled, or in
+  /// `newResults`, at its `argNum`. `builder` inserts before `instance`.
+  virtual void mapInputSignals(mlir::OpBuilder &builder,
+                               mlir::Operation *instance, mlir::Value oldValue,
+                               llvm::SmallVectorImpl<mlir::Value> &newOperands,
+                               llvm::ArrayRef<Backedge> newResults) = 0;
+  virtual void mapOutputSignals(mlir::OpBuilder &builder,
+                                mlir::Operation *instance, mlir::Value oldValue,
+                                llvm::SmallVectorImpl<mlir::Value> &newOperands,
+                                llvm::ArrayRef<Backedge> newResults) = 0;
+
+  /// Create any number of ports, of either direction, through `converter`. In a
+  /// body, the original port is the argument, whose uses must be replaced, or
+  /// the terminator's operand at `origPort.argNum`.
+  virtual void buildInputSignals() = 0;
+  virtual void buildOutputSignals() = 0;
+
+protected:
+  friend PortConverterImpl;
+
+  PortConverterImpl &converter;
+  /// Null if the module has no body.
+  mlir::Block *bodyBlock;
+  /// An inout port has the direction `InOut` and its element type.
+  PortInfo origPort;
+  /// Whether the conversion reproduces its port as it was.
+  bool isUntouched = false;
+};
+
+/// Chooses the conversion of each port.
+class PortConversionBuilder {
+public:
+  explicit PortConversionBuilder(PortConverterImpl &converter)
+      : converter(converter) {}
+  virtual ~PortConversionBuilder();
+
+  /// By default a port is untouched: it keeps its name, type, direction,
+  /// location and attributes. A failure ends the whole conversion.
+  virtual mlir::FailureOr<std::unique_ptr<PortConversion>> build(PortInfo port);
+
+protected:
+  PortConverterImpl &converter;
+};
+
+/// Converts the ports of one module and rebuilds its instances.
+class PortConverterImpl {
+public:
+  /// The module of `moduleNode` must be an `HWMutableModuleLike`.
+  explicit PortConverterImpl(igraph::InstanceGraphNode *moduleNode);
+  PortConverterImpl(const PortConverterImpl &) = delete;
+  PortConverterImpl &operator=(const PortConverterImpl &) = delete;
+
+  /// Unless all ports are untouched, replaces them by the new inputs and then
+  /// the new outputs, each in the order of creation, and rebuilds every
+  /// instance that the graph knows. The graph stays up to date.
+  ///
+  /// Fails with nothing changed if a conversion cannot be built or initialised,
+  /// or an `HWInstanceLike` of the module is no `hw.instance`. Fails afterwards
+  /// if a conversion has left the value of its original port in use.
+  mlir::LogicalResult run();
+
+  /// Creates `newPort`, an input with the location of `origPort` and its name
+  /// followed by `suffix`. An inout type makes it an inout port. Returns its
+  /// body argument, or null if there is no body.
+  mlir::Value createNewInput(PortInfo origPort, const llvm::Twine &suffix,
+                             mlir::Type type, PortInfo &newPort);
+
+  /// The same for an output, which `output` drives if there is a body.
+  void createNewOutput(PortInfo origPort, const llvm::Twine &suffix,
+                       mlir::Type type, mlir::Value output, PortInfo &newPort);
+
+  /// Gives attributes to `newPort`, which was created without any.
+  void setNewPortAttrs(PortInfo &newPort, mlir::DictionaryAttr attrs);
+
+  /// Replaces an instance with the old ports by one with the new, once `run`
+  /// has changed them. Of its discardable attributes only those of dialects are
+  /// kept. Fails if a conversion leaves an old result in use.
+  mlir::LogicalResult updateInstance(InstanceOp instance);
+
+  HWMutableModuleLike getModule() const { return mod; }
+
+  /// Returns the body of the module, or null.
+  mlir::Block *getBodyBlock() const { return bodyBlock; }
+
+  /// Must be set before `run`.
+  std::unique_ptr<PortConversionBuilder> conversionBuilder;
+
+protected:
+  mlir::Block *bodyBlock = nullptr;
+  igraph::InstanceGraphNode *moduleNode;
+  HWMutableModuleLike mod;
+  mlir::OpBuilder builder;
+  /// The conversions of the original ports of each side, in order.
+  llvm::SmallVector<std::unique_ptr<PortConversion>> loweredInputs;
+  llvm::SmallVector<std::unique_ptr<PortConversion>> loweredOutputs;
+  /// The ports to insert, as `modifyPorts` takes them.
+  llvm::SmallVector<std::pair<unsigned, PortInfo>, 0> newInputs;
+  llvm::SmallVector<std::pair<unsigned, PortInfo>, 0> newOutputs;
+  mlir::Operation *terminator = nullptr;
+
+private:
+  /// Returns whether any of the conversions changes its port.
+  mlir::FailureOr<bool> chooseConversions();
+  PortInfo addNewPort(const PortInfo &origPort, const llvm::Twine &suffix,
+                      mlir::Type type, ModulePort::Direction direction);
+  void replacePorts(BackedgeBuilder &backedges);
+};
+
+} // namespace sarnic::hw
+
+#endif // SARNIC_HW_PORTCONVERTER_H

@@ -1,0 +1,268 @@
+#include "sarnic/hw/PortConverter.h"
+
+#include "PortDetail.h"
+#include "TypeDetail.h"
+#include "llvm/ADT/SmallVectorExtras.h"
+
+using namespace mlir;
+using namespace sarnic;
+using namespace sarnic::hw;
+
+namespace {
+
+class UntouchedPortConversion : public PortConversion {
+public:
+  UntouchedPortConversion(PortConverterImpl &converter, PortInfo origPort)
+      : PortConversion(converter, origPort) {
+    isUntouched = true;
+  }
+
+  void mapInputSignals(OpBuilder &, Operation *, Value oldValue,
+                       SmallVectorImpl<Value> &newOperands,
+                       ArrayRef<Backedge>) override {
+    newOperands[newPort.argNum] = oldValue;
+  }
+
+  void mapOutputSignals(OpBuilder &, Operation *, Value oldValue,
+                        SmallVectorImpl<Value> &,
+                        ArrayRef<Backedge> newResults) override {
+    oldValue.replaceAllUsesWith(newResults[newPort.argNum]);
+  }
+
+  void buildInputSignals() override {
+    Value argument =
+        converter.createNewInput(origPort, "", getValueType(origPort), newPort);
+    converter.setNewPortAttrs(newPort, origPort.attrs);
+    if (bodyBlock)
+      bodyBlock->getArgument(origPort.argNum).replaceAllUsesWith(argument);
+  }
+
+  void buildOutputSignals() override {
+    Value output;
+    if (bodyBlock)
+      output = bodyBlock->getTerminator()->getOperand(origPort.argNum);
+    converter.createNewOutput(origPort, "", origPort.type, output, newPort);
+    converter.setNewPortAttrs(newPort, origPort.attrs);
+  }
+
+private:
+  PortInfo newPort = {};
+};
+
+} // namespace
+
+PortConversion::PortConversion(PortConverterImpl &converter, PortInfo origPort)
+    : converter(converter), bodyBlock(converter.getBodyBlock()),
+      origPort(origPort) {}
+
+PortConversion::~PortConversion() = default;
+
+PortConversionBuilder::~PortConversionBuilder() = default;
+
+FailureOr<std::unique_ptr<PortConversion>>
+PortConversionBuilder::build(PortInfo port) {
+  return {std::make_unique<UntouchedPortConversion>(converter, port)};
+}
+
+PortConverterImpl::PortConverterImpl(igraph::InstanceGraphNode *moduleNode)
+    : moduleNode(moduleNode),
+      mod(cast<HWMutableModuleLike>(moduleNode->getModule().getOperation())),
+      builder(mod.getContext()) {
+  // The verifier lets a declaration hold a block, but that is not a body.
+  if (isa<HWModuleExternOp, HWModuleGeneratedOp>(*mod) ||
+      mod->getNumRegions() != 1 || !mod->getRegion(0).hasOneBlock())
+    return;
+  bodyBlock = &mod->getRegion(0).front();
+  terminator = bodyBlock->getTerminator();
+}
+
+PortInfo PortConverterImpl::addNewPort(const PortInfo &origPort,
+                                       const Twine &suffix, Type type,
+                                       ModulePort::Direction direction) {
+  auto &side = direction == ModulePort::Output ? newOutputs : newInputs;
+  StringRef stem = origPort.name ? origPort.name.getValue() : "";
+  PortInfo port{{builder.getStringAttr(stem + suffix), type, direction},
+                side.size(),
+                /*attrs=*/{},
+                origPort.loc};
+  side.emplace_back(0, port);
+  return port;
+}
+
+Value PortConverterImpl::createNewInput(PortInfo origPort, const Twine &suffix,
+                                        Type type, PortInfo &newPort) {
+  newPort = addNewPort(origPort, suffix, type, ModulePort::Input);
+  if (!bodyBlock)
+    return {};
+  return bodyBlock->addArgument(
+      type, getLocOrUnknown(builder.getContext(), origPort.loc));
+}
+
+void PortConverterImpl::createNewOutput(PortInfo origPort, const Twine &suffix,
+                                        Type type, Value output,
+                                        PortInfo &newPort) {
+  newPort = addNewPort(origPort, suffix, type, ModulePort::Output);
+  if (bodyBlock)
+    terminator->insertOperands(terminator->getNumOperands(), output);
+}
+
+void PortConverterImpl::setNewPortAttrs(PortInfo &newPort,
+                                        DictionaryAttr attrs) {
+  auto &side = newPort.isOutput() ? newOutputs : newInputs;
+  newPort.attrs = side[newPort.argNum].second.attrs = attrs;
+}
+
+FailureOr<bool> PortConverterImpl::chooseConversions() {
+  loweredInputs.clear();
+  loweredOutputs.clear();
+  bool anyTouched = false;
+  for (PortInfo port : mod.getPortList()) {
+    // An output of inout type is a result of the instances all the same.
+    if (!port.isOutput())
+      unwrapInOut(port);
+    auto conversion = conversionBuilder->build(port);
+    if (failed(conversion))
+      return failure();
+
+    auto &side = port.isOutput() ? loweredOutputs : loweredInputs;
+    side.push_back(std::move(*conversion));
+    if (failed(side.back()->init()))
+      return failure();
+    anyTouched |= !side.back()->isUntouched;
+  }
+  return anyTouched;
+}
+
+static FailureOr<SmallVector<InstanceOp>>
+collectInstances(igraph::InstanceGraphNode &node) {
+  SmallVector<InstanceOp> instances;
+  for (igraph::InstanceRecord &use : node.uses()) {
+    Operation *op = use.getInstance();
+    if (!isa_and_present<HWInstanceLike>(op))
+      continue;
+    if (!isa<InstanceOp>(op))
+      return op->emitError(
+          "This code only converts hw.instance instances - ask your friendly "
+          "neighborhood compiler engineers to implement support for something "
+          "like an hw::HWMutableInstanceLike interface");
+    instances.push_back(cast<InstanceOp>(op));
+  }
+  return instances;
+}
+
+/// Moves any uses of `values`, which are about to be erased, to placeholders.
+static void detachUses(ValueRange values, BackedgeBuilder &backedges) {
+  for (Value value : values)
+    if (!value.use_empty())
+      value.replaceAllUsesWith(backedges.get(value.getType(), value.getLoc()));
+}
+
+void PortConverterImpl::replacePorts(BackedgeBuilder &backedges) {
+  unsigned numInputs = loweredInputs.size();
+  unsigned numOutputs = loweredOutputs.size();
+  // The body comes first, as the edit writes locations to its arguments by
+  // position.
+  if (bodyBlock) {
+    terminator->eraseOperands(0, numOutputs);
+    detachUses(bodyBlock->getArguments().take_front(numInputs), backedges);
+    bodyBlock->eraseArguments(0, numInputs);
+  }
+  mod.modifyPorts(newInputs, newOutputs, llvm::to_vector(llvm::seq(numInputs)),
+                  llvm::to_vector(llvm::seq(numOutputs)));
+
+  // The edit keeps nothing of a dictionary but the inner symbol.
+  SmallVector<Attribute> attrs;
+  for (auto *side : {&newInputs, &newOutputs})
+    for (const PortInfo &port : llvm::make_second_range(*side))
+      attrs.push_back(port.attrs);
+  mod.setAllPortAttrs(attrs);
+}
+
+LogicalResult PortConverterImpl::run() {
+  assert(conversionBuilder && "no conversion builder has been set");
+  FailureOr<bool> anyTouched = chooseConversions();
+  if (failed(anyTouched))
+    return failure();
+  if (!*anyTouched) {
+    loweredInputs.clear();
+    loweredOutputs.clear();
+    return success();
+  }
+  FailureOr<SmallVector<InstanceOp>> instances = collectInstances(*moduleNode);
+  if (failed(instances))
+    return failure();
+
+  for (auto &conversion : loweredInputs)
+    conversion->buildInputSignals();
+  for (auto &conversion : loweredOutputs)
+    conversion->buildOutputSignals();
+
+  // A module that instantiates itself may pass on an input that is dropped. The
+  // argument is then in use until that instance has been rebuilt.
+  OpBuilder bodyBuilder(builder.getContext());
+  if (bodyBlock)
+    bodyBuilder.setInsertionPoint(terminator);
+  BackedgeBuilder oldArguments(bodyBuilder, mod.getLoc());
+  replacePorts(oldArguments);
+
+  bool allUpdated = true;
+  for (InstanceOp instance : *instances)
+    allUpdated &= succeeded(updateInstance(instance));
+  newInputs.clear();
+  newOutputs.clear();
+  return success(succeeded(oldArguments.finish()) && allUpdated);
+}
+
+LogicalResult PortConverterImpl::updateInstance(InstanceOp instance) {
+  Location loc = instance.getLoc();
+  OpBuilder before(instance);
+  BackedgeBuilder backedges(before, loc);
+
+  // The conversions must see the types that the results are going to have.
+  ModuleType type = mod.getHWModuleType();
+  type = type.resolveParametricTypes(instance.getParameters(), loc,
+                                     /*emitErrors=*/false)
+             .value_or(type);
+  SmallVector<Backedge> newResults =
+      llvm::map_to_vector(type.getOutputTypes(),
+                          [&](Type output) { return backedges.get(output); });
+  SmallVector<Value> newOperands(type.getNumInputs());
+
+  // Where the instance feeds itself, `newOperands` may get a result whose uses
+  // are replaced later. The old operand then shows what has taken its place.
+  SmallVector<std::pair<Value, OpOperand *>> feedback;
+  for (OpOperand &operand : instance->getOpOperands())
+    if (operand.get().getDefiningOp() == instance)
+      feedback.emplace_back(operand.get(), &operand);
+
+  for (auto [conversion, operand] :
+       llvm::zip_equal(loweredInputs, instance.getOperands()))
+    conversion->mapInputSignals(before, instance, operand, newOperands,
+                                newResults);
+  for (auto [conversion, result] :
+       llvm::zip_equal(loweredOutputs, instance.getResults()))
+    conversion->mapOutputSignals(before, instance, result, newOperands,
+                                 newResults);
+  assert(!llvm::is_contained(newOperands, Value()) &&
+         "a conversion left an operand unset");
+
+  before.setInsertionPoint(instance);
+  auto rebuilt = InstanceOp::create(
+      before, loc, mod, instance.getInstanceNameAttr(), newOperands,
+      instance.getParameters(), instance.getInnerSymAttr());
+  rebuilt->setDialectAttrs(instance->getDialectAttrs());
+  rebuilt.setDoNotPrint(instance.getDoNotPrint());
+
+  for (auto [result, operand] : feedback)
+    if (result != operand->get())
+      result.replaceAllUsesWith(operand->get());
+  for (auto [backedge, result] :
+       llvm::zip_equal(newResults, rebuilt.getResults()))
+    backedge.setValue(result);
+
+  moduleNode->getGraph().replaceInstance(instance, rebuilt);
+  instance->dropAllReferences();
+  detachUses(instance.getResults(), backedges);
+  instance.erase();
+  return backedges.finish();
+}

@@ -1,0 +1,268 @@
+#include "sarnic/hw/PortConverter.h"
+
+#include "DesignTest.h"
+#include "sarnic/hw/HWInstanceGraph.h"
+
+using namespace mlir;
+using namespace sarnic;
+using namespace sarnic::hw;
+using namespace sarnic::test;
+
+namespace {
+
+/// Removes a port, and connects nothing in its place.
+struct Drop : PortConversion {
+  using PortConversion::PortConversion;
+
+  LogicalResult init() override { return failure(origPort.name == "noInit"); }
+  void buildInputSignals() override {}
+  void buildOutputSignals() override {}
+  void mapInputSignals(OpBuilder &, Operation *, Value,
+                       SmallVectorImpl<Value> &, ArrayRef<Backedge>) override {}
+  void mapOutputSignals(OpBuilder &, Operation *, Value,
+                        SmallVectorImpl<Value> &, ArrayRef<Backedge>) override {
+  }
+};
+
+/// Replaces a port by two of its type, between `foreign.split` at the driving
+/// end and `foreign.join` at the other.
+struct Split : PortConversion {
+  using PortConversion::PortConversion;
+
+  static ResultRange create(OpBuilder &builder, StringRef name,
+                            ValueRange inputs, unsigned numResults) {
+    SmallVector<Type> types(numResults, inputs[0].getType());
+    return builder
+        .create(inputs[0].getLoc(), builder.getStringAttr(name), inputs, types)
+        ->getResults();
+  }
+  static ResultRange split(OpBuilder builder, Value whole) {
+    return create(builder, "foreign.split", whole, 2);
+  }
+  static Value join(OpBuilder builder, Value first, Value second) {
+    return create(builder, "foreign.join", {first, second}, 1)[0];
+  }
+
+  void buildInputSignals() override {
+    Value first = converter.createNewInput(origPort, "_0", origPort.type, low);
+    Value second =
+        converter.createNewInput(origPort, "_1", origPort.type, high);
+    if (bodyBlock)
+      bodyBlock->getArgument(origPort.argNum)
+          .replaceAllUsesWith(
+              join(OpBuilder::atBlockBegin(bodyBlock), first, second));
+  }
+
+  void buildOutputSignals() override {
+    SmallVector<Value> halves(2);
+    if (bodyBlock)
+      halves = split(OpBuilder::atBlockTerminator(bodyBlock),
+                     bodyBlock->getTerminator()->getOperand(origPort.argNum));
+    converter.createNewOutput(origPort, "_0", origPort.type, halves[0], low);
+    converter.createNewOutput(origPort, "_1", origPort.type, halves[1], high);
+  }
+
+  void mapInputSignals(OpBuilder &builder, Operation *, Value oldValue,
+                       SmallVectorImpl<Value> &newOperands,
+                       ArrayRef<Backedge>) override {
+    ResultRange halves = split(builder, oldValue);
+    newOperands[low.argNum] = halves[0];
+    newOperands[high.argNum] = halves[1];
+  }
+
+  void mapOutputSignals(OpBuilder &builder, Operation *, Value oldValue,
+                        SmallVectorImpl<Value> &,
+                        ArrayRef<Backedge> newResults) override {
+    oldValue.replaceAllUsesWith(
+        join(builder, newResults[low.argNum], newResults[high.argNum]));
+  }
+
+  PortInfo low;
+  PortInfo high;
+};
+
+/// Applies `Conversion` to the ports of the given names.
+template <typename Conversion>
+struct ByName : PortConversionBuilder {
+  ByName(PortConverterImpl &converter, Strings names)
+      : PortConversionBuilder(converter), names(std::move(names)) {}
+
+  FailureOr<std::unique_ptr<PortConversion>> build(PortInfo port) override {
+    if (!llvm::is_contained(names, port.name.getValue()))
+      return PortConversionBuilder::build(port);
+    if (port.name == "noBuild")
+      return failure();
+    return {std::make_unique<Conversion>(converter, port)};
+  }
+
+  Strings names;
+};
+
+struct PortConverterTest : DesignTest {
+  /// Converts `ports` of the module `M`. All calls share one graph.
+  template <typename Conversion>
+  bool convert(Strings ports) {
+    if (!graph)
+      graph.emplace(*design);
+    PortConverterImpl converter(graph->lookup(lookup("M")));
+    converter.conversionBuilder =
+        std::make_unique<ByName<Conversion>>(converter, std::move(ports));
+    return succeeded(converter.run());
+  }
+
+  std::optional<InstanceGraph> graph;
+};
+
+} // namespace
+
+TEST_F(PortConverterTest, SplitKeepsEverythingElse) {
+  ASSERT_TRUE(load(R"(
+    hw.module @M(
+        out y : i8 loc("y"), in %a : i8 {x.lost} loc("a"),
+        inout %io : i1 {hw.exportPort = #hw<innerSym@io>, x.kept} loc("io"),
+        out z : i4 {hw.verilogName = "Z"} loc("z"), in %b : i4 loc("b")) {
+      "foreign.use"(%io) : (!hw.inout<i1>) -> ()
+      hw.output %a, %b : i8, i4
+    }
+    hw.module @Top(in %a : i8, inout %io : i1, in %b : i4, out z : i4) {
+      %y, %z = hw.instance "u" sym @u @M(a: %a: i8, io: %io: !hw.inout<i1>,
+          b: %b: i4) -> (y: i8, z: i4) {doNotPrint, x.kept, lost} loc("u")
+      "foreign.use"(%y) : (i8) -> ()
+      hw.output %z : i4
+    }
+    hw.hierpath @path [@Top::@u, @M::@io])"));
+  ASSERT_TRUE(convert<Split>({"a", "y"}));
+  expectDesign(R"(
+    hw.module @M(
+        in %a_0 : i8, in %a_1 : i8,
+        inout %io : i1 {hw.exportPort = #hw<innerSym@io>, x.kept}, in %b : i4,
+        out y_0 : i8, out y_1 : i8, out z : i4 {hw.verilogName = "Z"}) {
+      %a = "foreign.join"(%a_0, %a_1) : (i8, i8) -> i8
+      "foreign.use"(%io) : (!hw.inout<i1>) -> ()
+      %y:2 = "foreign.split"(%a) : (i8) -> (i8, i8)
+      hw.output %y#0, %y#1, %b : i8, i8, i4
+    }
+    hw.module @Top(in %a : i8, inout %io : i1, in %b : i4, out z : i4) {
+      %s:2 = "foreign.split"(%a) : (i8) -> (i8, i8)
+      %y = "foreign.join"(%y_0, %y_1) : (i8, i8) -> i8
+      %y_0, %y_1, %z = hw.instance "u" sym @u @M(a_0: %s#0: i8, a_1: %s#1: i8,
+          io: %io: !hw.inout<i1>, b: %b: i4) -> (y_0: i8, y_1: i8, z: i4)
+          {doNotPrint, x.kept}
+      "foreign.use"(%y) : (i8) -> ()
+      hw.output %z : i4
+    }
+    hw.hierpath @path [@Top::@u, @M::@io])");
+  EXPECT_EQ(getPortLocNames("M"),
+            (Strings{"a", "a", "io", "b", "y", "y", "z"}));
+  auto rebuilt = graph->lookup(lookup("M"))->uses().begin()->getInstance();
+  EXPECT_EQ(str(rebuilt.getLoc()), R"(loc("u"))");
+}
+
+TEST_F(PortConverterTest, FeedbackSurvivesTwoConversions) {
+  ASSERT_TRUE(load(R"(
+    hw.module.extern @M(in %a : i1 loc("a"), out y : i1 loc("y"),
+                        in %b : i1 loc("b"), out z : i1 loc("z"))
+    hw.module @Top() {
+      %uy, %uz = hw.instance "u" @M(a: %uy: i1, b: %uz: i1) -> (y: i1, z: i1)
+      %vy, %vz = hw.instance "v" @M(a: %uz: i1, b: %vy: i1) -> (y: i1, z: i1)
+    })"));
+  ASSERT_TRUE(convert<Split>({"y"}));
+  ASSERT_TRUE(convert<Split>({"b"}));
+  expectDesign(R"(
+    hw.module.extern @M(in %a : i1, in %b_0 : i1, in %b_1 : i1,
+                        out y_0 : i1, out y_1 : i1, out z : i1)
+    hw.module @Top() {
+      %uy = "foreign.join"(%u#0, %u#1) : (i1, i1) -> i1
+      %ub:2 = "foreign.split"(%u#2) : (i1) -> (i1, i1)
+      %u:3 = hw.instance "u" @M(a: %uy: i1, b_0: %ub#0: i1, b_1: %ub#1: i1)
+          -> (y_0: i1, y_1: i1, z: i1)
+      %vy = "foreign.join"(%v#0, %v#1) : (i1, i1) -> i1
+      %vb:2 = "foreign.split"(%vy) : (i1) -> (i1, i1)
+      %v:3 = hw.instance "v" @M(a: %u#2: i1, b_0: %vb#0: i1, b_1: %vb#1: i1)
+          -> (y_0: i1, y_1: i1, z: i1)
+    })");
+  EXPECT_EQ(getPortLocNames("M"), (Strings{"a", "b", "b", "y", "y", "z"}));
+}
+
+TEST_F(PortConverterTest, ModuleInstantiatesItself) {
+  // The ports that go are in use, but only by each other.
+  ASSERT_TRUE(load(R"(
+    hw.module @M(in %a : i1, in %b : i1, in %io : !hw.inout<i1>,
+                 out y : i1, out z : !hw.inout<i1>) {
+      %y, %z = hw.instance "u" @M(a: %a: i1, b: %y: i1, io: %io: !hw.inout<i1>)
+          -> (y: i1, z: !hw.inout<i1>)
+      hw.output %b, %z : i1, !hw.inout<i1>
+    })"));
+  ASSERT_TRUE(convert<Drop>({"a", "b", "y"}));
+  expectDesign(R"(
+    hw.module @M(inout %io : i1, out z : !hw.inout<i1>) {
+      %z = hw.instance "u" @M(io: %io: !hw.inout<i1>) -> (z: !hw.inout<i1>)
+      hw.output %z : !hw.inout<i1>
+    })");
+}
+
+TEST_F(PortConverterTest, ParametricResultsAreResolved) {
+  ASSERT_TRUE(load(R"(
+    hw.module.extern @M<W: i32>(out y : !hw.int<#hw.param.decl.ref<"W">>)
+    hw.module @Top(out y : i8) {
+      %y = hw.instance "u" @M<W: i32 = 8>() -> (y: i8)
+      hw.output %y : i8
+    })"));
+  ASSERT_TRUE(convert<Split>({"y"}));
+  expectDesign(R"(
+    hw.module.extern @M<W: i32>(out y_0 : !hw.int<#hw.param.decl.ref<"W">>,
+                                out y_1 : !hw.int<#hw.param.decl.ref<"W">>)
+    hw.module @Top(out y : i8) {
+      %y = "foreign.join"(%u#0, %u#1) : (i8, i8) -> i8
+      %u:2 = hw.instance "u" @M<W: i32 = 8>() -> (y_0: i8, y_1: i8)
+      hw.output %y : i8
+    })");
+}
+
+TEST_F(PortConverterTest, NothingChangesWithoutWorkOrOnRefusal) {
+  const char *text = R"(
+    hw.module.extern @M(out y : i1, in %noBuild : i1, in %noInit : i1)
+    hw.module @Top(in %a : i1) {
+      %y = hw.instance "u" @M(noBuild: %a: i1, noInit: %a: i1) -> (y: i1) {kept}
+      "foreign.choice"() {name = "skipped", of = ["M"]} : () -> ()
+      "foreign.instance"() {name = "refused", of = ["M"]} : () -> ()
+    })";
+  ASSERT_TRUE(load(text));
+  EXPECT_TRUE(convert<Drop>({}));
+  EXPECT_FALSE(convert<Drop>({"y", "noBuild"}));
+  EXPECT_FALSE(convert<Drop>({"y", "noInit"}));
+  EXPECT_EQ(takeDiagnostics(), Strings());
+
+  EXPECT_FALSE(convert<Drop>({"y"}));
+  EXPECT_EQ(takeDiagnostics(),
+            Strings{"This code only converts hw.instance instances - ask your "
+                    "friendly neighborhood compiler engineers to implement "
+                    "support for something like an hw::HWMutableInstanceLike "
+                    "interface"});
+  expectDesign(text);
+
+  design->walk([&](ForeignInstanceOp op) {
+    std::prev(graph->lookup(lookup("Top"))->instances().end())->erase();
+    op.erase();
+  });
+  EXPECT_TRUE(convert<Drop>({"y"}));
+}
+
+TEST_F(PortConverterTest, DroppingAPortInUseIsAnError) {
+  ASSERT_TRUE(load(R"(
+    hw.module @M(in %a : i1, out y : i2) {
+      %y = "foreign.gate"(%a) : (i1) -> i2
+      hw.output %y : i2
+    }
+    hw.module @Top(in %a : i1, out y : i2) {
+      %y = hw.instance "u" @M(a: %a: i1) -> (y: i2)
+      hw.output %y : i2
+    })"));
+  for (auto [port, type] : {std::pair{"a", "'i1'"}, {"y", "'i2'"}}) {
+    EXPECT_FALSE(convert<Drop>({port}));
+    EXPECT_EQ(takeDiagnostics(),
+              Strings{std::string("placeholder of type ") + type +
+                      " is still in use, but was given no value"});
+    EXPECT_TRUE(succeeded(verify(*design)));
+  }
+}
