@@ -47,7 +47,9 @@ def EnumCmpOp : HWOp<"enum.cmp", [Pure]> {
 
   let arguments = (ins AnEnumType:$lhs, AnEnumType:$rhs);
   let results = (outs I1:$result);
-  let assemblyFormat = "$lhs `,` $rhs attr-dict `:` type($lhs) `,` type($rhs)";
+  let assemblyFormat = [{
+    $lhs `,` $rhs attr-dict `:` qualified(type($lhs)) `,` qualified(type($rhs))
+  }];
   let hasVerifier = 1;
 }
 
