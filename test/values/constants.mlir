@@ -1,0 +1,58 @@
+// RUN: sarnic-opt %s --verify-roundtrip | sarnic-opt | FileCheck %s
+
+!byte = !hw.typealias<@pkg::@byte, i8>
+!pair = !hw.typealias<@pkg::@pair, !hw.struct<a: !byte, b: !hw.enum<A, B>>>
+!wide = !hw.int<#hw.param.decl.ref<"W">>
+
+// CHECK-LABEL: @integers
+hw.module @integers() {
+  // CHECK-NEXT: %true = hw.constant true
+  %0 = hw.constant true
+  // CHECK-NEXT: %false = hw.constant false
+  %1 = hw.constant 0 : i1
+  // CHECK-NEXT: %c-1_i8 = hw.constant -1 : i8 {test.note}
+  %2 = hw.constant 255 : i8 {test.note}
+  // CHECK-NEXT: %c7_i64 = hw.constant 7 : i64
+  %3 = hw.constant 7
+  // CHECK-NEXT: %c0_i0 = hw.constant 0 : i0
+  %4 = hw.constant 0 : i0
+  // CHECK-NEXT: %c18446744073709551616_i128 = hw.constant 18446744073709551616 : i128
+  %5 = hw.constant 0x10000000000000000 : i128
+}
+
+// CHECK-LABEL: @aggregates
+hw.module @aggregates() {
+  // CHECK-NEXT: hw.aggregate_constant [true, [2 : i8, 3 : i8]] {test.note} : !hw.struct<a: i1, b: !hw.array<2xi8>>
+  %0 = hw.aggregate_constant [true, [2 : i8, 3 : i8]] {test.note} : !hw.struct<a: i1, b: !hw.array<2xi8>>
+  // CHECK-NEXT: hw.aggregate_constant {{\[}}[], []] : !hw.struct<a: !hw.struct<>, b: !hw.array<0xi8>>
+  %1 = hw.aggregate_constant [[], []] : !hw.struct<a: !hw.struct<>, b: !hw.array<0xi8>>
+  // Only the width of an integer counts.
+  // CHECK-NEXT: hw.aggregate_constant [1 : ui8, 2 : i8] : !hw.uarray<2xi8>
+  %2 = hw.aggregate_constant [1 : ui8, 2 : i8] : !hw.uarray<2xi8>
+  // A string is not compared with the enumerators.
+  // CHECK-NEXT: hw.aggregate_constant [1 : i8, "C"] : !hw.typealias<@pkg::@pair,
+  %3 = hw.aggregate_constant [1 : i8, "C"] : !pair
+  // CHECK-NEXT: hw.aggregate_constant [#hw.param.verbatim<"x"> : !hw.int<
+  %4 = hw.aggregate_constant [#hw.param.verbatim<"x"> : !wide] : !hw.array<1x!wide>
+}
+
+// CHECK-LABEL: @parameters
+hw.module @parameters<W: i32, B: !byte>() {
+  // CHECK-NEXT: hw.param.value i32 = 5 {test.note}
+  %0 = hw.param.value i32 = 5 {test.note}
+  // CHECK-NEXT: hw.param.value i32 = #hw.param.expr.add<#hw.param.decl.ref<"W">, 1>{{$}}
+  %1 = hw.param.value i32 = #hw.param.expr.add<#hw.param.decl.ref<"W">, 1>
+  // CHECK-NEXT: hw.param.value i8 = "text"{{$}}
+  %2 = hw.param.value i8 = "text"
+  // Under an alias a literal has the integer type, a reference the alias.
+  // CHECK-NEXT: hw.param.value !hw.typealias<@pkg::@byte, i8> = -3{{$}}
+  %3 = hw.param.value !byte = -3
+  // CHECK-NEXT: hw.param.value !hw.typealias<@pkg::@byte, i8> = #hw.param.decl.ref<"B">{{$}}
+  %4 = hw.param.value !byte = #hw.param.decl.ref<"B">
+  // CHECK-NEXT: hw.param.value !hw.int<#hw.param.decl.ref<"W">> = 3 : i8
+  %5 = hw.param.value !wide = 3 : i8
+}
+
+// Outside a module there is nothing to check a value against.
+// CHECK: hw.param.value i32 = #hw.param.decl.ref<"unknown">
+%0 = hw.param.value i32 = #hw.param.decl.ref<"unknown">

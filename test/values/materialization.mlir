@@ -1,0 +1,71 @@
+// RUN: sarnic-opt %s --canonicalize=test-convergence=true | sarnic-opt | FileCheck %s
+
+!byte = !hw.typealias<@pkg::@byte, i8>
+!wide = !hw.int<#hw.param.decl.ref<"W">>
+
+// CHECK-LABEL: @integers
+hw.module @integers(out a : i8, out b : si8, out c : !byte) {
+  // CHECK-DAG: %[[A:.+]] = hw.constant -1 : i8
+  // CHECK-DAG: %[[B:.+]] = hw.param.value si8 = -2
+  // CHECK-DAG: %[[C:.+]] = hw.param.value !hw.typealias<@pkg::@byte, i8> = -3
+  // CHECK: hw.output %[[A]], %[[B]], %[[C]]
+  %0 = hw.aggregate_constant [255 : ui8, 254 : ui8, 253 : ui8] : !hw.struct<a: i8, b: si8, c: !byte>
+  %a = hw.struct_extract %0["a"] : !hw.struct<a: i8, b: si8, c: !byte>
+  %b = hw.struct_extract %0["b"] : !hw.struct<a: i8, b: si8, c: !byte>
+  %c = hw.struct_extract %0["c"] : !hw.struct<a: i8, b: si8, c: !byte>
+  hw.output %a, %b, %c : i8, si8, !byte
+}
+
+// Outside a module no operation can hold a signed integer.
+// CHECK-LABEL: @outside
+func.func @outside() -> si8 {
+  // CHECK: %[[A:.+]] = hw.struct_extract
+  // CHECK-NEXT: return %[[A]]
+  %0 = hw.aggregate_constant [1 : si8] : !hw.struct<a: si8>
+  %a = hw.struct_extract %0["a"] : !hw.struct<a: si8>
+  return %a : si8
+}
+
+// CHECK-LABEL: @reference
+hw.module @reference<W: i32, P: !wide>(out a : !wide) {
+  // CHECK-NEXT: %[[A:.+]] = hw.param.value !hw.int<{{.*}}> = #hw.param.decl.ref<"P">
+  // CHECK-NEXT: hw.output %[[A]]
+  %0 = hw.aggregate_constant [#hw.param.decl.ref<"P"> : !wide] : !hw.struct<a: !wide>
+  %a = hw.struct_extract %0["a"] : !hw.struct<a: !wide>
+  hw.output %a : !wide
+}
+
+// Neither a list with an integer for a parametric type nor a parameter value of
+// type `f32` would verify.
+// CHECK-LABEL: @declined
+hw.module @declined<W: i32>(out a : !hw.struct<a: !wide>, out b : f32) {
+  // CHECK: %[[A:.+]] = hw.struct_create
+  // CHECK: %[[B:.+]] = hw.struct_extract
+  // CHECK: hw.output %[[A]], %[[B]]
+  %0 = hw.param.value !wide = 3 : i8
+  %a = hw.struct_create (%0) : !hw.struct<a: !wide>
+  %1 = hw.aggregate_constant [1.5 : f32] : !hw.struct<b: f32>
+  %b = hw.struct_extract %1["b"] : !hw.struct<b: f32>
+  hw.output %a, %b : !hw.struct<a: !wide>, f32
+}
+
+// Each kind of constant folds to its attribute, so equal ones merge.
+// CHECK-LABEL: @merged
+hw.module @merged() {
+  // CHECK-DAG: %[[I:.+]] = hw.constant
+  // CHECK-DAG: %[[L:.+]] = hw.aggregate_constant
+  // CHECK-DAG: %[[P:.+]] = hw.param.value
+  // CHECK-DAG: %[[E:.+]] = hw.enum.constant
+  // CHECK: cast %[[I]], %[[I]], %[[L]], %[[L]], %[[P]], %[[P]], %[[E]], %[[E]] :
+  %0 = hw.constant 1 : i8
+  %1 = hw.constant 1 : i8
+  %2 = hw.aggregate_constant [] : !hw.struct<>
+  %3 = hw.aggregate_constant [] : !hw.struct<>
+  %4 = hw.param.value i8 = "text"
+  %5 = hw.param.value i8 = "text"
+  %6 = hw.enum.constant A : !hw.enum<A>
+  %7 = hw.enum.constant A : !hw.enum<A>
+  %8 = builtin.unrealized_conversion_cast %0, %1, %2, %3, %4, %5, %6, %7
+      : i8, i8, !hw.struct<>, !hw.struct<>, i8, i8, !hw.enum<A>, !hw.enum<A> to i1
+  hw.wire %8 sym @keep : i1
+}

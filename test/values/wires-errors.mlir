@@ -1,0 +1,41 @@
+// RUN: sarnic-opt %s --split-input-file --verify-diagnostics
+
+hw.module @m(in %a : i8) {
+  // expected-error @below {{expected string}}
+  hw.wire %a name 1 : i8
+}
+
+// -----
+
+hw.module @m(in %a : i8) {
+  // expected-error @below {{invalid kind of attribute specified}}
+  hw.wire %a sym #hw.param.verbatim<"x"> : i8
+}
+
+// -----
+
+hw.module @m(in %a : i8) {
+  // expected-error @below {{attribute 'inner_sym' failed to satisfy constraint: Inner symbol definition}}
+  hw.wire %a {inner_sym = "s"} : i8
+}
+
+// -----
+
+hw.module @m(in %a : i8) {
+  // expected-error @below {{requires the same type for all operands and results}}
+  "hw.wire"(%a) : (i8) -> i4
+}
+
+// -----
+
+hw.module @m(in %a : i8) {
+  // expected-error @below {{has empty list of inner symbols}}
+  hw.wire %a sym [] : i8
+}
+
+// -----
+
+hw.module @m(in %a : !hw.array<2xi8>) {
+  // expected-error @below {{field id 3 is greater than the maximum field id 2}}
+  hw.wire %a sym [<@s,3,public>] : !hw.array<2xi8>
+}
