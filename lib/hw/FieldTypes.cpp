@@ -33,13 +33,14 @@ verifyDistinctNames(function_ref<InFlightDiagnostic()> emitError,
 template <typename AggregateT>
 static Type parseFieldList(
     AsmParser &parser, StringRef where,
+    function_ref<ParseResult(AsmParser &, StringAttr &)> parseFieldName,
     function_ref<ParseResult(typename AggregateT::FieldInfo &)> parseSuffix) {
   SmallVector<typename AggregateT::FieldInfo, 8> fields;
   llvm::SmallDenseSet<StringAttr, 16> names;
   auto parseField = [&]() -> ParseResult {
     SMLoc loc = parser.getCurrentLocation();
     auto &field = fields.emplace_back();
-    if (parseName(parser, field.name) || parser.parseColonType(field.type))
+    if (parseFieldName(parser, field.name) || parser.parseColonType(field.type))
       return failure();
     if (!names.insert(field.name).second)
       reportDuplicate(parser.emitError(loc), field.name, where);
@@ -63,7 +64,7 @@ LogicalResult StructType::verify(function_ref<InFlightDiagnostic()> emitError,
 }
 
 Type StructType::parse(AsmParser &parser) {
-  return parseFieldList<StructType>(parser, /*where=*/"",
+  return parseFieldList<StructType>(parser, /*where=*/"", parseName,
                                     [](FieldInfo &) { return success(); });
 }
 
@@ -164,7 +165,7 @@ LogicalResult UnionType::verify(function_ref<InFlightDiagnostic()> emitError,
 
 Type UnionType::parse(AsmParser &parser) {
   return parseFieldList<UnionType>(
-      parser, kInUnion, [&](FieldInfo &field) -> ParseResult {
+      parser, kInUnion, parseKeywordName, [&](FieldInfo &field) -> ParseResult {
         if (failed(parser.parseOptionalKeyword("offset")))
           return success();
         return parser.parseInteger(field.offset);
@@ -202,7 +203,7 @@ Type EnumType::parse(AsmParser &parser) {
   SmallVector<Attribute> names;
   auto parseEnumerator = [&]() -> ParseResult {
     StringAttr name;
-    if (parseName(parser, name))
+    if (parseKeywordName(parser, name))
       return failure();
     names.push_back(name);
     return success();

@@ -254,8 +254,8 @@ EnumFieldAttr EnumFieldAttr::get(Location loc, StringAttr field, Type type) {
 Attribute EnumFieldAttr::parse(AsmParser &parser, Type) {
   StringAttr field;
   Type type;
-  if (parser.parseLess() || parseName(parser, field) || parser.parseComma() ||
-      parser.parseType(type) || parser.parseGreater())
+  if (parser.parseLess() || parseKeywordName(parser, field) ||
+      parser.parseComma() || parser.parseType(type) || parser.parseGreater())
     return {};
   return get(parser.getEncodedSourceLoc(parser.getCurrentLocation()), field,
              type);

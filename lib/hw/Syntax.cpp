@@ -18,6 +18,16 @@ ParseResult hw::parseName(AsmParser &parser, StringAttr &name) {
   return success();
 }
 
+ParseResult hw::parseKeywordName(AsmParser &parser, StringAttr &name) {
+  if (*peekText(parser) == '"')
+    return parseName(parser, name);
+  StringRef keyword;
+  if (parser.parseKeyword(&keyword))
+    return failure();
+  name = StringAttr::get(parser.getContext(), keyword);
+  return success();
+}
+
 OptionalParseResult hw::parseOptionalWord(AsmParser &parser, uint64_t &result) {
   SMLoc loc = parser.getCurrentLocation();
   APInt value;

@@ -16,6 +16,11 @@ inline const char *peekText(mlir::AsmParser &parser) {
 /// Parses a bare identifier or a quoted string.
 mlir::ParseResult parseName(mlir::AsmParser &parser, mlir::StringAttr &name);
 
+/// The same where a string only stands in for a name that is no keyword, so
+/// that the error asks for a keyword.
+mlir::ParseResult parseKeywordName(mlir::AsmParser &parser,
+                                   mlir::StringAttr &name);
+
 /// Parses an integer literal, if one follows, as 64 bits. It may be written as
 /// a signed or an unsigned number, so that it reads back however it is printed.
 mlir::OptionalParseResult parseOptionalWord(mlir::AsmParser &parser,

@@ -1,26 +1,15 @@
 #include "OpSyntax.h"
+#include "Syntax.h"
 #include "sarnic/hw/HWOps.h"
 
 using namespace mlir;
 using namespace sarnic::hw;
 
-/// Parses a keyword, or the string that stands for a name that is none.
-static ParseResult parseEnumerator(OpAsmParser &parser, StringAttr &name) {
-  std::string quoted;
-  StringRef text;
-  if (succeeded(parser.parseOptionalString(&quoted)))
-    text = quoted;
-  else if (parser.parseKeyword(&text))
-    return failure();
-  name = parser.getBuilder().getStringAttr(text);
-  return success();
-}
-
 ParseResult EnumConstantOp::parse(OpAsmParser &parser, OperationState &state) {
   Location loc = parser.getEncodedSourceLoc(parser.getCurrentLocation());
   StringAttr name;
   Type type;
-  if (parseEnumerator(parser, name) || parser.parseColonType(type))
+  if (parseKeywordName(parser, name) || parser.parseColonType(type))
     return failure();
 
   Properties parsed;

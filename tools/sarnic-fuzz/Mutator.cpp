@@ -1,0 +1,108 @@
+// Random bytes rarely get past the parser, so most mutations work on whole
+// tokens and lines. Exchanging SSA names is what rewires a design into cycles.
+
+#include "llvm/ADT/STLExtras.h"
+#include "llvm/ADT/SmallVector.h"
+#include "llvm/ADT/StringExtras.h"
+#include "llvm/ADT/StringRef.h"
+
+#include <random>
+#include <string>
+
+using namespace llvm;
+
+extern "C" size_t LLVMFuzzerMutate(uint8_t *data, size_t size, size_t maxSize);
+
+constexpr StringLiteral kNumbers[] = {
+    "0",  "1",  "2",  "3",          "4",
+    "-1", "64", "65", "4294967296", "9223372036854775807"};
+constexpr StringLiteral kIntegerTypes[] = {
+    "i0",    "i1",  "i2",
+    "i64",   "i65", "si8",
+    "index", "f32", "!hw.typealias<@s::@t, i8>"};
+
+/// Returns the numbers, words and prefixed names in `text`.
+static SmallVector<StringRef> splitTokens(StringRef text) {
+  auto isWordChar = [](char c) { return isAlnum(c) || c == '_' || c == '.'; };
+  SmallVector<StringRef> tokens;
+  while (!text.empty()) {
+    size_t size = 1;
+    if (isDigit(text.front()))
+      size = text.take_while(isDigit).size();
+    else if (isWordChar(text.front()) ||
+             StringRef("%@!#").contains(text.front()))
+      size += text.drop_front().take_while(isWordChar).size();
+    if (size > 1 || isAlnum(text.front()))
+      tokens.push_back(text.take_front(size));
+    text = text.drop_front(size);
+  }
+  return tokens;
+}
+
+/// Returns `text` with `piece`, a part of it, replaced.
+static std::string replace(StringRef text, StringRef piece,
+                           const Twine &replacement) {
+  return (text.take_front(piece.begin() - text.begin()) + replacement +
+          text.drop_front(piece.end() - text.begin()))
+      .str();
+}
+
+template <typename Range>
+static StringRef pick(const Range &range, std::minstd_rand &random) {
+  return range[random() % std::size(range)];
+}
+
+static std::string mutateToken(StringRef text, std::minstd_rand &random) {
+  SmallVector<StringRef> tokens = splitTokens(text);
+  if (tokens.empty())
+    return text.str();
+  StringRef token = pick(tokens, random);
+  if (isDigit(token.front()))
+    return replace(text, token, pick(kNumbers, random));
+  if (token.size() > 1 && token[0] == 'i' && isDigit(token[1]))
+    return replace(text, token, pick(kIntegerTypes, random));
+  // Tokens of one kind begin alike.
+  erase_if(tokens, [&](StringRef other) { return other[0] != token[0]; });
+  return replace(text, token, pick(tokens, random));
+}
+
+/// Changes every occurrence of a number or word, which keeps types consistent.
+static std::string mutateEverywhere(StringRef text, std::minstd_rand &random) {
+  SmallVector<StringRef> tokens = splitTokens(text);
+  if (tokens.empty())
+    return text.str();
+  StringRef chosen = pick(tokens, random);
+  StringRef replacement = isDigit(chosen.front()) ? pick(kNumbers, random)
+                                                  : pick(kIntegerTypes, random);
+  std::string result = text.str();
+  for (StringRef token : reverse(tokens))
+    if (token == chosen)
+      result.replace(token.begin() - text.begin(), token.size(), replacement);
+  return result;
+}
+
+/// Moves a line, or drops it.
+static std::string mutateLine(StringRef text, std::minstd_rand &random) {
+  SmallVector<StringRef> lines;
+  text.split(lines, '\n');
+  StringRef *from = lines.begin() + random() % lines.size();
+  StringRef line = *from;
+  lines.erase(from);
+  if (random() % 2 == 0)
+    lines.insert(lines.begin() + random() % (lines.size() + 1), line);
+  return join(lines, "\n");
+}
+
+extern "C" size_t LLVMFuzzerCustomMutator(uint8_t *data, size_t size,
+                                          size_t maxSize, unsigned seed) {
+  std::minstd_rand random(seed);
+  unsigned kind = random() % 8;
+  if (kind < 2)
+    return LLVMFuzzerMutate(data, size, maxSize);
+
+  StringRef text = toStringRef(ArrayRef(data, size));
+  std::string mutated = kind == 2   ? mutateLine(text, random)
+                        : kind == 3 ? mutateEverywhere(text, random)
+                                    : mutateToken(text, random);
+  return mutated.copy(reinterpret_cast<char *>(data), maxSize);
+}
