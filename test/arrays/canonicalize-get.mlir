@@ -1,0 +1,142 @@
+// RUN: sarnic-opt %s --canonicalize=test-convergence=true | sarnic-opt | FileCheck %s
+// RUN: sarnic-opt %s --canonicalize='test-convergence=true top-down=false' | sarnic-opt | FileCheck %s
+
+!a0 = !hw.array<0xi8>
+!a1 = !hw.array<1xi8>
+!a2 = !hw.array<2xi8>
+!a3 = !hw.array<3xi8>
+!a4 = !hw.array<4xi8>
+!a6 = !hw.array<6xi8>
+!a8 = !hw.array<8xi8>
+!aN = !hw.array<#hw.param.decl.ref<"N">xi8>
+!byte = !hw.typealias<@pkg::@byte, i8>
+!single = !hw.typealias<@pkg::@single, !hw.array<1xi8>>
+!pair = !hw.typealias<@pkg::@pair, !hw.array<2xi8>>
+!state = !hw.enum<Idle, Busy>
+
+// CHECK-LABEL: @of_constant(
+hw.module @of_constant(in %i: i2, out o0: i8, out o1: i8, out o2: i8) {
+  %c1 = hw.constant 1 : i2
+  %c3 = hw.constant 3 : i2
+  %list = hw.aggregate_constant [4 : i8, 3 : i8, 2 : i8, 1 : i8] : !a4
+  %same = hw.aggregate_constant [7 : i8, 7 : i8, 7 : i8] : !a3
+  %0 = hw.array_get %list[%c1] : !a4, i2
+  %1 = hw.array_get %same[%i] : !a3, i2
+  %2 = hw.array_get %same[%c3] : !a3, i2
+  // CHECK: hw.output %c2_i8, %c7_i8, %c7_i8 :
+  hw.output %0, %1, %2 : i8, i8, i8
+}
+
+// Each kind of element needs another constant operation.
+// CHECK-LABEL: @of_constant_with_other_elements(
+hw.module @of_constant_with_other_elements(
+    out o0: !single, out o1: !byte, out o2: si8, out o3: !state) {
+  %c0 = hw.constant 0 : i1
+  %rows = hw.aggregate_constant [[1 : i8], [2 : i8]] : !hw.array<2x!single>
+  %bytes = hw.aggregate_constant [1 : i8, 3 : i8] : !hw.array<2x!byte>
+  %signed = hw.aggregate_constant [1 : si8, -4 : si8] : !hw.array<2xsi8>
+  %states = hw.aggregate_constant ["Idle", "Busy"] : !hw.array<2x!state>
+  // CHECK-DAG: hw.aggregate_constant [2 : i8] : !hw.typealias<@pkg::@single,
+  %0 = hw.array_get %rows[%c0] : !hw.array<2x!single>, i1
+  // CHECK-DAG: hw.param.value !hw.typealias<@pkg::@byte, i8> = 3
+  %1 = hw.array_get %bytes[%c0] : !hw.array<2x!byte>, i1
+  // CHECK-DAG: hw.param.value si8 = -4
+  %2 = hw.array_get %signed[%c0] : !hw.array<2xsi8>, i1
+  // CHECK-DAG: hw.param.value !hw.enum<Idle, Busy> = "Busy"
+  %3 = hw.array_get %states[%c0] : !hw.array<2x!state>, i1
+  hw.output %0, %1, %2, %3 : !single, !byte, si8, !state
+}
+
+// CHECK-LABEL: @of_cast_constant(
+hw.module @of_cast_constant(out o0: i4, out o1: i4, out o2: i4) {
+  %c0 = hw.constant 0 : i2
+  %c2 = hw.constant 2 : i2
+  %c3 = hw.constant 3 : i2
+  %bits = hw.constant 0x123 : i12
+  %a = hw.bitcast %bits : (i12) -> !hw.array<3xi4>
+  %a0 = hw.array_get %a[%c0] : !hw.array<3xi4>, i2
+  %a2 = hw.array_get %a[%c2] : !hw.array<3xi4>, i2
+  %a3 = hw.array_get %a[%c3] : !hw.array<3xi4>, i2
+  // CHECK: hw.output %c3_i4, %c1_i4, %c0_i4 :
+  hw.output %a0, %a2, %a3 : i4, i4, i4
+}
+
+// CHECK-LABEL: @of_update_or_creation(
+hw.module @of_update_or_creation(
+    in %a: !a3, in %i: i2, in %x: i8, in %y: i8, in %z: i8, out o0: i8, out o1: i8, out o2: i8) {
+  %c0 = hw.constant 0 : i2
+  %updated = hw.array_inject %a[%i], %x : !a3, i2
+  %0 = hw.array_get %updated[%i] : !a3, i2
+  %created = hw.array_create %x, %y, %z : i8
+  %1 = hw.array_get %created[%c0] : !a3, i2
+  %same = hw.array_create %y, %y, %y : i8
+  %2 = hw.array_get %same[%i] : !a3, i2
+  // CHECK-NEXT: hw.output %x, %z, %y :
+  hw.output %0, %1, %2 : i8, i8, i8
+}
+
+// CHECK-LABEL: @of_slice(
+hw.module @of_slice(in %a: !a8, out o: i8) {
+  %c1 = hw.constant 1 : i2
+  %c2 = hw.constant 2 : i3
+  %0 = hw.array_slice %a[%c2] : (!a8) -> !a4
+  // CHECK: hw.array_get %a[%c3_i3]
+  %1 = hw.array_get %0[%c1] : !a4, i2
+  hw.output %1 : i8
+}
+
+// CHECK-LABEL: @of_concat(
+hw.module @of_concat(
+    in %p: !pair, in %one: !a1, in %none: !a0, in %q: !a3, out o0: i8, out o1: i8, out o2: i8) {
+  %c1 = hw.constant 1 : i3
+  %c3 = hw.constant 3 : i3
+  %c5 = hw.constant 5 : i3
+  %a = hw.array_concat %p, %one, %none, %q : !pair, !a1, !a0, !a3
+  // CHECK: hw.array_get %q[%c1_i2]
+  // CHECK-NEXT: hw.array_get %one[%false]
+  // CHECK-NEXT: hw.array_get %p[%true]
+  %a1 = hw.array_get %a[%c1] : !a6, i3
+  %a3 = hw.array_get %a[%c3] : !a6, i3
+  %a5 = hw.array_get %a[%c5] : !a6, i3
+  hw.output %a1, %a3, %a5 : i8, i8, i8
+}
+
+// CHECK-LABEL: @below_parametric_part(
+hw.module @below_parametric_part(in %n: !aN, in %p: !a2, out o: i8) {
+  %c1 = hw.constant 1 : i64
+  %0 = hw.array_concat %n, %p : !aN, !a2
+  // CHECK: hw.array_get %p[%true]
+  %1 = hw.array_get %0[%c1] : !hw.array<#hw.param.expr.add<#hw.param.decl.ref<"N">, 2>xi8>, i64
+  hw.output %1 : i8
+}
+
+// CHECK-LABEL: @of_selection(
+hw.module @of_selection(in %a: !a4, in %b: !a4, in %j: i1, out o: i8) {
+  %c1 = hw.constant 1 : i2
+  %choices = hw.array_create %a, %b : !a4
+  %selected = hw.array_get %choices[%j] : !hw.array<2x!a4>, i1
+  // CHECK: %[[A:.+]] = hw.array_get %a[%c1_i2]
+  // CHECK-NEXT: %[[B:.+]] = hw.array_get %b[%c1_i2]
+  // CHECK-NEXT: %[[BOTH:.+]] = hw.array_create %[[A]], %[[B]] : i8
+  // CHECK-NEXT: hw.array_get %[[BOTH]][%j]
+  %0 = hw.array_get %selected[%c1] : !a4, i2
+  hw.output %0 : i8
+}
+
+// A selection that is reached on two paths is read once, before both its uses.
+// CHECK-LABEL: @of_shared_selection(
+func.func @of_shared_selection(%a: !a4, %b: !a4, %j: i1, %k: i1) -> i8 {
+  %c1 = hw.constant 1 : i2
+  %choices = hw.array_create %a, %b : !a4
+  %selected = hw.array_get %choices[%j] : !hw.array<2x!a4>, i1
+  %others = hw.array_create %selected, %b : !a4
+  %second = hw.array_get %others[%k] : !hw.array<2x!a4>, i1
+  %both = hw.array_create %second, %selected : !a4
+  %third = hw.array_get %both[%j] : !hw.array<2x!a4>, i1
+  // CHECK: %[[FIRST:.+]] = hw.array_get %{{.+}}[%arg2] : !hw.array<2xi8>
+  // CHECK: hw.array_create %[[FIRST]], %{{.+}} : i8
+  // CHECK-NEXT: %[[SECOND:.+]] = hw.array_get %{{.+}}[%arg3] : !hw.array<2xi8>
+  // CHECK-NEXT: hw.array_create %[[SECOND]], %[[FIRST]] : i8
+  %0 = hw.array_get %third[%c1] : !a4, i2
+  return %0 : i8
+}

@@ -1,0 +1,85 @@
+// RUN: sarnic-opt %s --canonicalize=test-convergence=true | sarnic-opt | FileCheck %s
+// RUN: sarnic-opt %s --canonicalize='test-convergence=true top-down=false' | sarnic-opt | FileCheck %s
+
+!a0 = !hw.array<0xi8>
+!a2 = !hw.array<2xi8>
+!a3 = !hw.array<3xi8>
+!a4 = !hw.array<4xi8>
+!a5 = !hw.array<5xi8>
+!a6 = !hw.array<6xi8>
+!a8 = !hw.array<8xi8>
+!single = !hw.typealias<@pkg::@single, !hw.array<1xi8>>
+!pair = !hw.typealias<@pkg::@pair, !hw.array<2xi8>>
+
+// CHECK-LABEL: @whole(
+hw.module @whole(in %a: !a4, in %i: i2, out o: !a4) {
+  %0 = hw.array_slice %a[%i] : (!a4) -> !a4
+  // CHECK-NEXT: hw.output %a :
+  hw.output %0 : !a4
+}
+
+// CHECK-LABEL: @one_element(
+hw.module @one_element(in %a: !a4, in %i: i2, out o: !single) {
+  // CHECK-NEXT: %[[READ:.+]] = hw.array_get %a[%i]
+  // CHECK-NEXT: hw.array_create %[[READ]] : i8 -> !hw.typealias<@pkg::@single,
+  %0 = hw.array_slice %a[%i] : (!a4) -> !single
+  hw.output %0 : !single
+}
+
+// CHECK-LABEL: @of_slice(
+hw.module @of_slice(in %a: !a8, out o: !pair) {
+  %c1 = hw.constant 1 : i2
+  %c2 = hw.constant 2 : i3
+  %0 = hw.array_slice %a[%c2] : (!a8) -> !a4
+  // CHECK: hw.array_slice %a[%c3_i3] : (!hw.array<8xi8>) -> !hw.typealias<@pkg::@pair,
+  %1 = hw.array_slice %0[%c1] : (!a4) -> !pair
+  hw.output %1 : !pair
+}
+
+// CHECK-LABEL: @of_creation(
+hw.module @of_creation(
+    in %e4: i8, in %e3: i8, in %e2: i8, in %e1: i8, in %e0: i8, out o0: !a3, out o1: !pair) {
+  %c1 = hw.constant 1 : i3
+  %c3 = hw.constant 3 : i3
+  %0 = hw.array_create %e4, %e3, %e2, %e1, %e0 : i8
+  // CHECK-NEXT: hw.array_create %e3, %e2, %e1 : i8{{$}}
+  %1 = hw.array_slice %0[%c1] : (!a5) -> !a3
+  // CHECK-NEXT: hw.array_create %e4, %e3 : i8 -> !hw.typealias<@pkg::@pair,
+  %2 = hw.array_slice %0[%c3] : (!a5) -> !pair
+  hw.output %1, %2 : !a3, !pair
+}
+
+// CHECK-LABEL: @within_part(
+hw.module @within_part(in %x: !a4, in %y: !a2, out o0: !a2, out o1: !pair) {
+  %c0 = hw.constant 0 : i3
+  %c3 = hw.constant 3 : i3
+  %0 = hw.array_concat %x, %y : !a4, !a2
+  %1 = hw.array_slice %0[%c0] : (!a6) -> !a2
+  // CHECK: %[[X:.+]] = hw.array_slice %x[%c1_i2] : (!hw.array<4xi8>) -> !hw.typealias<@pkg::@pair,
+  %2 = hw.array_slice %0[%c3] : (!a6) -> !pair
+  // CHECK-NEXT: hw.output %y, %[[X]] :
+  hw.output %1, %2 : !a2, !pair
+}
+
+// CHECK-LABEL: @across_parts(
+hw.module @across_parts(in %x: !a3, in %none: !a0, in %y: !pair, in %z: !a5, out o: !a6) {
+  %c3 = hw.constant 3 : i4
+  %0 = hw.array_concat %x, %none, %y, %z : !a3, !a0, !pair, !a5
+  // CHECK: %[[Z:.+]] = hw.array_slice %z[%c3_i3] : (!hw.array<5xi8>) -> !hw.array<2xi8>
+  // CHECK-NEXT: %[[X:.+]] = hw.array_slice %x[%c0_i2] : (!hw.array<3xi8>) -> !hw.array<2xi8>
+  // CHECK-NEXT: hw.array_concat %[[X]], %y, %[[Z]] :
+  %1 = hw.array_slice %0[%c3] : (!hw.array<10xi8>) -> !a6
+  hw.output %1 : !a6
+}
+
+// Meeting a value on two paths is no cycle.
+// CHECK-LABEL: @through_shared_part(
+hw.module @through_shared_part(in %x: !a2, in %y: !a3, out o: !a4) {
+  %c3 = hw.constant 3 : i4
+  %0 = hw.array_concat %x, %y : !a2, !a3
+  %1 = hw.array_concat %0, %0 : !a5, !a5
+  // CHECK: %[[Y:.+]] = hw.array_slice %y[%c0_i2] : (!hw.array<3xi8>) -> !hw.array<2xi8>
+  // CHECK-NEXT: hw.array_concat %[[Y]], %x :
+  %2 = hw.array_slice %1[%c3] : (!hw.array<10xi8>) -> !a4
+  hw.output %2 : !a4
+}
