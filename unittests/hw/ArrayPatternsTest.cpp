@@ -1,0 +1,110 @@
+// What the text after canonicalisation does not show of the array patterns.
+
+#include "HWTest.h"
+#include "mlir/Transforms/GreedyPatternRewriteDriver.h"
+#include "sarnic/hw/HWOps.h"
+
+using namespace mlir;
+using namespace sarnic::hw;
+using namespace sarnic::test;
+
+namespace {
+
+class ArrayPatternsTest : public HWTest {
+protected:
+  ArrayPatternsTest() {
+    ArrayInjectOp::getCanonicalizationPatterns(patterns, &context);
+  }
+
+  /// Parses a module with `body`, which defines the output `%out`.
+  OwningOpRef<ModuleOp> parseBody(const std::string &body) {
+    return parseDesign(R"(
+      !t = !hw.array<2xi8>
+      hw.module @m(in %a: !t, in %i: i1, in %j: i1, in %x: i8, out o: !t) {
+    )" + body + "\nhw.output %out : !t }");
+  }
+
+  static Operation *getOutputProducer(ModuleOp design) {
+    Value output;
+    design.walk([&](OutputOp op) { output = op.getOperand(0); });
+    return output.getDefiningOp();
+  }
+
+  RewritePatternSet patterns{&context};
+};
+
+struct FailureRecorder : RewriterBase::Listener {
+  void notifyMatchFailure(Location loc,
+                          function_ref<void(Diagnostic &)> explain) override {
+    Diagnostic reason(loc, DiagnosticSeverity::Remark);
+    explain(reason);
+    reasons.push_back(str(loc) + ": " + reason.str());
+  }
+
+  Strings reasons;
+};
+
+} // namespace
+
+TEST_F(ArrayPatternsTest, SameIndexGivesReasons) {
+  const RewritePattern &sameIndex = *patterns.getNativePatterns().front();
+  EXPECT_EQ(sameIndex.getBenefit(), PatternBenefit(2));
+
+  const struct {
+    std::string old;
+    std::string input;
+    std::string reason;
+  } cases[] = {
+      {"hw.array_create %x, %x : i8", "%a",
+       R"(loc("new"): There's no operation that defines operand 0 of castedOp0)"},
+      {"hw.array_create %x, %x : i8", "%old",
+       R"(loc("old"): castedOp1 is not ::sarnic::hw::ArrayInjectOp type)"},
+      {"hw.array_inject %a[%j], %x : !t, i1", "%old",
+       R"(loc("new"): Operands 'index' and 'index0' must be equal)"},
+      {"hw.array_inject %out[%i], %x : !t, i1", "%old",
+       R"(loc("new"): entities 'op, array' failed to satisfy constraint: '')"},
+  };
+  for (const auto &[old, input, reason] : cases) {
+    auto design = parseBody("%old = " + old + " loc(\"old\")\n" +
+                            "%out = hw.array_inject " + input +
+                            "[%i], %x : !t, i1 loc(\"new\")");
+    ASSERT_TRUE(design);
+
+    FailureRecorder recorder;
+    PatternRewriter rewriter(&context);
+    rewriter.setListener(&recorder);
+    EXPECT_TRUE(failed(
+        sameIndex.matchAndRewrite(getOutputProducer(*design), rewriter)));
+    EXPECT_EQ(recorder.reasons, Strings{reason});
+  }
+}
+
+// A flat list would be copied for each update of the run.
+TEST_F(ArrayPatternsTest, LongRunKeepsItsLocationsInShortLists) {
+  constexpr unsigned kLength = 2000;
+  std::string body;
+  std::string input = "%a";
+  Strings expected;
+  for (unsigned position = 1; position <= kLength; ++position) {
+    std::string name = position == kLength ? "%out" : "%v" + str(position);
+    body += name + " = hw.array_inject " + input + "[%i], %x : !t, i1 loc(\"" +
+            name + "\")\n";
+    expected.insert(expected.begin(), name);
+    input = name;
+  }
+  auto design = parseBody(body);
+  ASSERT_TRUE(design);
+  ASSERT_TRUE(succeeded(applyPatternsGreedily(*design, std::move(patterns))));
+
+  Strings names;
+  size_t longest = 0;
+  getOutputProducer(*design)->getLoc()->walk([&](Location nested) {
+    if (auto name = dyn_cast<NameLoc>(nested))
+      names.push_back(name.getName().str());
+    if (auto fused = dyn_cast<FusedLoc>(nested))
+      longest = std::max(longest, fused.getLocations().size());
+    return WalkResult::advance();
+  });
+  EXPECT_EQ(names, expected);
+  EXPECT_LT(longest, 100U);
+}
