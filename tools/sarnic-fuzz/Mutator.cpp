@@ -40,8 +40,8 @@ static SmallVector<StringRef> splitTokens(StringRef text) {
 }
 
 /// Returns `text` with `piece`, a part of it, replaced.
-static std::string replace(StringRef text, StringRef piece,
-                           const Twine &replacement) {
+static std::string substitute(StringRef text, StringRef piece,
+                              const Twine &replacement) {
   return (text.take_front(piece.begin() - text.begin()) + replacement +
           text.drop_front(piece.end() - text.begin()))
       .str();
@@ -58,12 +58,12 @@ static std::string mutateToken(StringRef text, std::minstd_rand &random) {
     return text.str();
   StringRef token = pick(tokens, random);
   if (isDigit(token.front()))
-    return replace(text, token, pick(kNumbers, random));
+    return substitute(text, token, pick(kNumbers, random));
   if (token.size() > 1 && token[0] == 'i' && isDigit(token[1]))
-    return replace(text, token, pick(kIntegerTypes, random));
+    return substitute(text, token, pick(kIntegerTypes, random));
   // Tokens of one kind begin alike.
   erase_if(tokens, [&](StringRef other) { return other[0] != token[0]; });
-  return replace(text, token, pick(tokens, random));
+  return substitute(text, token, pick(tokens, random));
 }
 
 /// Changes every occurrence of a number or word, which keeps types consistent.

@@ -3,6 +3,7 @@
 #include "HWTest.h"
 #include "mlir/Transforms/GreedyPatternRewriteDriver.h"
 #include "sarnic/hw/HWOps.h"
+#include "llvm/Support/FormatVariadic.h"
 
 using namespace mlir;
 using namespace sarnic::hw;
@@ -77,6 +78,27 @@ TEST_F(ArrayPatternsTest, SameIndexGivesReasons) {
         sameIndex.matchAndRewrite(getOutputProducer(*design), rewriter)));
     EXPECT_EQ(recorder.reasons, Strings{reason});
   }
+}
+
+// Each update is also read, so none is dead when its successor is rewritten.
+TEST_F(ArrayPatternsTest, LongChainIsRewrittenFromWhereItCoversTheArray) {
+  constexpr unsigned kSize = 40;
+  std::string text = "!t = !hw.array<40xi8>\n"
+                     "hw.module @m(in %v0: !t, in %x: i8) {\n";
+  for (unsigned i = 0; i < kSize + 2; ++i)
+    text += llvm::formatv("%c{0} = hw.constant {2} : i6\n"
+                          "%v{1} = hw.array_inject %v{0}[%c{0}], %x : !t, i6\n"
+                          "hw.wire %v{1} sym @w{0} : !t\n",
+                          i, i + 1, i % kSize);
+  auto design = parseDesign(text + "}");
+  ASSERT_TRUE(design);
+  ASSERT_TRUE(succeeded(applyPatternsGreedily(*design, std::move(patterns))));
+
+  std::string kinds;
+  design->walk([&](WireOp wire) {
+    kinds += wire.getInput().getDefiningOp<ArrayCreateOp>() ? 'c' : 'u';
+  });
+  EXPECT_EQ(kinds, std::string(kSize - 1, 'u') + "ccc");
 }
 
 // A flat list would be copied for each update of the run.

@@ -79,28 +79,46 @@ static LogicalResult replaceWithCreation(PatternRewriter &rewriter,
   return success();
 }
 
+/// Returns whether an update at a constant index follows on `op`.
+static bool isContinued(ArrayInjectOp op) {
+  return llvm::any_of(op->getUses(), [](OpOperand &use) {
+    auto next = dyn_cast<ArrayInjectOp>(use.getOwner());
+    return next && use.getOperandNumber() == 0 && getConstantIndex(next);
+  });
+}
+
 // inject(inject(a, 0, x), 1, y) of 2 -> create(y, x)
+//
+// The last update of a chain does the work for all of it, lest every update
+// that is also read walks the chain again. Those only look a short way back,
+// for the sake of rings, which have no last update.
 static LogicalResult canonicalizeArrayInjectChain(ArrayInjectOp op,
                                                   PatternRewriter &rewriter) {
+  constexpr size_t kShortWalk = 32;
   uint64_t size = getNumElements(op.getResult());
-  // The last update of a chain does the work for all of it.
-  if (size == 0 || getOnlySuccessor(op))
+  bool isLast = !isContinued(op);
+  if (size == 0 || (!isLast && getOnlySuccessor(op)))
     return failure();
 
-  llvm::SmallDenseMap<uint64_t, Value, 4> newest;
+  SmallPtrSet<Operation *, kShortWalk> seen;
   Chain<ArrayInjectOp> chain(op.getResult(), [&](ArrayInjectOp update) {
-    std::optional<uint64_t> index = getConstantIndex(update);
-    if (index && *index < size)
-      newest.try_emplace(*index, update.getElement());
-    return index && newest.size() < size;
+    return getConstantIndex(update) &&
+           (isLast || (seen.size() < kShortWalk && seen.insert(update).second));
   });
-  if (newest.size() != size)
+  if (chain.ops.size() < size)
     return failure();
 
   SmallVector<Value, 4> elements(size);
-  for (auto [index, element] : newest)
-    elements[size - 1 - index] = element;
-  return replaceWithCreation(rewriter, op, elements);
+  uint64_t unwritten = size;
+  bool changed = false;
+  for (ArrayInjectOp update : llvm::reverse(chain.ops)) {
+    if (uint64_t index = *getConstantIndex(update); index < size)
+      if (!std::exchange(elements[size - 1 - index], update.getElement()))
+        --unwritten;
+    if (unwritten == 0 && !getOnlySuccessor(update))
+      changed |= succeeded(replaceWithCreation(rewriter, update, elements));
+  }
+  return success(changed);
 }
 
 // inject(create(c, b, a), 1, x) -> create(c, x, a)

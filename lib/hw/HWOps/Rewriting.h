@@ -51,7 +51,8 @@ OpT getOnlySuccessor(OpT op) {
 template <typename OpT>
 struct Chain {
   /// Follows the producers of `value` for as long as `pass` lets it. On a cycle
-  /// `pass` may see an operation more than once.
+  /// `pass` is asked about operations again; having let one pass twice, it must
+  /// let them all.
   Chain(mlir::Value value, llvm::function_ref<bool(OpT)> pass) : root(value) {
     // Brent's cycle search needs no set: a walk on a cycle sooner or later
     // comes back to where it was when its length was last a power of two.
