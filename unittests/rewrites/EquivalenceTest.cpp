@@ -1,0 +1,174 @@
+// Holds canonicalisation to its promises on generated modules.
+//
+// SARNIC_SEED=n runs that seed alone. SARNIC_NUM_SEEDS=n runs that many, from
+// SARNIC_SEED or from 0.
+
+#include "Evaluator.h"
+#include "HWTest.h"
+#include "ModuleGenerator.h"
+#include "mlir/IR/Verifier.h"
+#include "mlir/Transforms/GreedyPatternRewriteDriver.h"
+#include "llvm/ADT/StringExtras.h"
+#include "llvm/Support/PrettyStackTrace.h"
+
+using namespace mlir;
+using namespace sarnic::hw;
+using namespace sarnic::test;
+using testing::AssertionFailure;
+using testing::AssertionResult;
+using testing::AssertionSuccess;
+
+constexpr uint64_t kDefaultNumSeeds = 4000;
+constexpr size_t kNumSamples = 6;
+/// Far more than any of the modules needs.
+constexpr int64_t kMaxRewrites = 2000;
+
+static std::optional<uint64_t> getSetting(const char *name) {
+  const char *text = std::getenv(name);
+  if (!text)
+    return std::nullopt;
+  uint64_t number = 0;
+  EXPECT_TRUE(llvm::to_integer(text, number)) << name << " is no number";
+  return number;
+}
+
+static HWModuleOp getModule(ModuleOp design) {
+  return *design.getOps<HWModuleOp>().begin();
+}
+
+/// Returns whether `after` has every bit that `before` defines.
+static bool refines(const Bits &before, const Bits &after) {
+  return std::ranges::equal(before, after, [](char was, char is) {
+    return was == kUndefined || was == is;
+  });
+}
+
+namespace {
+
+/// What a module puts out for one choice of inputs.
+struct Sample {
+  std::vector<Bits> inputs;
+  std::vector<Bits> outputs;
+};
+
+/// The driver's limit counts only patterns, and nothing can make it leave a
+/// loop of folds but the end of the process.
+class FoldLoopGuard : public RewriterBase::Listener {
+  void notifyOperationModified(Operation *) override {
+    if (++numChanges > 1000 * kMaxRewrites)
+      llvm::report_fatal_error("folding does not end");
+  }
+
+  int64_t numChanges = 0;
+};
+
+class EquivalenceTest : public HWTest {
+protected:
+  EquivalenceTest() {
+    context.disableMultithreading();
+    RewritePatternSet all(&context);
+    for (RegisteredOperationName name : context.getRegisteredOperations())
+      name.getCanonicalizationPatterns(all, &context);
+    patterns = std::move(all);
+  }
+
+  AssertionResult checkSeed(uint64_t seed) {
+    Random random(seed);
+    auto [design, hasUnwrittenTypes] = generateDesign(&context, random);
+    if (failed(verify(*design)))
+      return AssertionFailure() << "the generated module does not verify:\n"
+                                << str(*design);
+
+    std::vector<Sample> samples;
+    while (samples.size() < kNumSamples)
+      samples.push_back(takeSample(getModule(*design), random));
+
+    for (bool topDown : {true, false}) {
+      OwningOpRef<ModuleOp> copy = design->clone();
+      AssertionResult result = canonicalize(*copy, topDown);
+      if (result && !hasUnwrittenTypes)
+        result = readsBack(*copy);
+      if (result)
+        result = agreesWith(getModule(*copy), samples);
+      if (!result)
+        return result << "\nbefore:\n"
+                      << str(*design) << "\nafter rewriting "
+                      << (topDown ? "top-down" : "bottom-up") << ":\n"
+                      << str(*copy);
+    }
+    return AssertionSuccess();
+  }
+
+  uint64_t numOutputBits = 0;
+  uint64_t numUndefinedBits = 0;
+
+private:
+  Sample takeSample(HWModuleOp module, Random &random) {
+    Sample sample;
+    for (Type type : module.getBody().getArgumentTypes())
+      for (char &bit : sample.inputs.emplace_back(getBitWidth(type), '0'))
+        bit += random.below(2);
+    sample.outputs = evaluate(module, sample.inputs);
+    for (const Bits &output : sample.outputs) {
+      numOutputBits += output.size();
+      numUndefinedBits += llvm::count(output, kUndefined);
+    }
+    return sample;
+  }
+
+  AssertionResult canonicalize(ModuleOp design, bool topDown) {
+    FoldLoopGuard guard;
+    GreedyRewriteConfig config;
+    config.setUseTopDownTraversal(topDown)
+        .setMaxNumRewrites(kMaxRewrites)
+        .setListener(&guard);
+    if (failed(applyPatternsGreedily(design, patterns, config)))
+      return AssertionFailure() << "rewriting does not converge";
+    if (failed(verify(design)))
+      return AssertionFailure() << "the result does not verify";
+    return AssertionSuccess();
+  }
+
+  AssertionResult readsBack(ModuleOp design) {
+    std::string text = str(design);
+    OwningOpRef<ModuleOp> parsed = parseDesign(text);
+    if (!parsed || str(*parsed) != text)
+      return AssertionFailure() << "the result does not read back";
+    return AssertionSuccess();
+  }
+
+  static AssertionResult agreesWith(HWModuleOp module,
+                                    ArrayRef<Sample> samples) {
+    for (const auto &[inputs, before] : samples) {
+      std::vector<Bits> after = evaluate(module, inputs);
+      if (!std::ranges::equal(before, after, refines))
+        return AssertionFailure() << "the outputs differ (lowest bit first)"
+                                  << "\ninputs:   " << llvm::join(inputs, ", ")
+                                  << "\nexpected: " << llvm::join(before, ", ")
+                                  << "\nactual:   " << llvm::join(after, ", ");
+    }
+    return AssertionSuccess();
+  }
+
+  FrozenRewritePatternSet patterns;
+};
+
+} // namespace
+
+TEST_F(EquivalenceTest, CanonicalisationKeepsEveryDefinedBit) {
+  std::optional<uint64_t> chosen = getSetting("SARNIC_SEED");
+  uint64_t first = chosen.value_or(0);
+  uint64_t count =
+      getSetting("SARNIC_NUM_SEEDS").value_or(chosen ? 1 : kDefaultNumSeeds);
+
+  llvm::EnablePrettyStackTrace();
+  for (uint64_t seed : llvm::seq(first, first + count)) {
+    std::string label = "SARNIC_SEED=" + std::to_string(seed);
+    llvm::PrettyStackTraceString onCrash(label.c_str());
+    ASSERT_TRUE(checkSeed(seed)) << label;
+  }
+
+  // Undefined bits agree with anything, so they must not crowd out the others.
+  if (count >= kDefaultNumSeeds)
+    EXPECT_LT(numUndefinedBits, numOutputBits / 2);
+}
