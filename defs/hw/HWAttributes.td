@@ -248,6 +248,8 @@ def InnerSymPropertiesAttr : HWAttr<"InnerSymProperties", "innerSymProps"> {
     }]>
   ];
   let genVerifyDecl = 1;
+  let extraClassDeclaration =
+      ConvertingGetChecked<"InnerSymPropertiesAttr">.declaration;
 }
 
 def InnerSymAttr : HWAttr<"InnerSym", "innerSym"> {

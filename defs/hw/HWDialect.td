@@ -38,6 +38,23 @@ def HWDialect : Dialect {
   }];
 }
 
+// For a type or attribute with a verifier, whose `get` and `verify` take the
+// same parameters.
+class ConvertingGetChecked<string cppClass> {
+  code declaration = [{
+    /// Takes arguments that only convert to the parameters. It hides MLIR's
+    /// template, which would win for them and needs the private storage class.
+    template <typename... Args>
+    static }] # cppClass # [{ getChecked(
+        ::llvm::function_ref<::mlir::InFlightDiagnostic()> emitError,
+        ::mlir::MLIRContext *context, Args... args) {
+      if (::mlir::failed(verify(emitError, args...)))
+        return {};
+      return get(context, args...);
+    }
+  }];
+}
+
 class HWOp<string mnemonic, list<Trait> traits = []>
     : Op<HWDialect, mnemonic, traits>;
 

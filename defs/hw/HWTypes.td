@@ -17,6 +17,9 @@ class HWCheckedType<string name, string typeMnemonic, list<Trait> traits = []>
     : HWType<name, typeMnemonic, traits> {
   let genVerifyDecl = 1;
   let skipDefaultBuilders = 1;
+
+  code getChecked = ConvertingGetChecked<name # "Type">.declaration;
+  let extraClassDeclaration = getChecked;
 }
 
 defvar Destructurable = DeclareTypeInterfaceMethods<DestructurableTypeInterface>;
@@ -58,7 +61,7 @@ class HWArrayTypeBase<string name, string typeMnemonic, list<Trait> traits = []>
   ];
   let assemblyFormat = "`<` custom<ArrayShape>($sizeAttr, $elementType) `>`";
 
-  let extraClassDeclaration = [{
+  let extraClassDeclaration = getChecked # [{
     /// Returns the number of elements, all ones if the size is no constant.
     uint64_t getNumElements() const;
   }];
@@ -225,7 +228,7 @@ def HWStructType : HWFieldListType<"Struct", "struct", "FieldInfo",
     ```
   }];
 
-  let extraClassDeclaration = fieldLookups # [{
+  let extraClassDeclaration = getChecked # fieldLookups # [{
     /// Appends the types of the fields to `types`.
     void getInnerTypes(::llvm::SmallVectorImpl<::mlir::Type> &types) const;
   }];
@@ -269,7 +272,7 @@ def HWUnionType
     ```
   }];
 
-  let extraClassDeclaration = fieldLookups # [{
+  let extraClassDeclaration = getChecked # fieldLookups # [{
     /// Returns the first field called `name`, or one with null name and type.
     FieldInfo getFieldInfo(::llvm::StringRef name) const;
   }];
@@ -325,7 +328,7 @@ def HWModuleType : HWCheckedType<"Module", "modty"> {
   ];
   let genStorageClass = 0;
   let hasCustomAssemblyFormat = 1;
-  let extraClassDeclaration = [{
+  let extraClassDeclaration = getChecked # [{
     size_t getNumPorts() const;
     size_t getNumInputs() const;
     size_t getNumOutputs() const;

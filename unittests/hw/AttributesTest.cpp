@@ -65,7 +65,7 @@ TEST_F(AttributesTest, OnlyGetCheckedRefusesAnEmptyInnerSymbol) {
   StringAttr empty = builder.getStringAttr("");
   EXPECT_EQ(InnerSymAttr::get(empty).getSymIfExists(0), empty);
   EXPECT_FALSE(InnerSymPropertiesAttr::getChecked(
-      [&] { return emitError(loc); }, &context, StringAttr(), uint64_t(0),
+      [&] { return emitError(loc); }, &context, StringAttr(), 0,
       builder.getStringAttr("public")));
   EXPECT_EQ(takeDiagnostics(), Strings{"inner symbol cannot have empty name"});
 }

@@ -114,6 +114,9 @@ TEST_F(TypesTest, BuildersAgreeWithTheParser) {
   EXPECT_EQ(UnpackedArrayType::getChecked(emit, i8, 5),
             parseType("!hw.uarray<5xi8>"));
   EXPECT_EQ(InOutType::getChecked(emit, i8), parseType("!hw.inout<i8>"));
+  EXPECT_EQ(
+      ArrayType::getChecked(emit, &context, i8, builder.getI64IntegerAttr(5)),
+      parseType("!hw.array<5xi8>"));
 
   auto parametric = parseType<ArrayType>(
       R"(!hw.array<#hw.param.decl.ref<"N">xint<#hw.param.decl.ref<"W">>>)");
@@ -140,8 +143,8 @@ TEST_F(TypesTest, OnlyGetCheckedVerifies) {
 
   EXPECT_FALSE(ArrayType::getChecked(emit, inout, 2));
   EXPECT_FALSE(InOutType::getChecked(emit, inout));
-  EXPECT_FALSE(StructType::getChecked(emit, &context, ArrayRef(fields)));
-  EXPECT_FALSE(UnionType::getChecked(emit, &context, ArrayRef(variants)));
+  EXPECT_FALSE(StructType::getChecked(emit, &context, fields));
+  EXPECT_FALSE(UnionType::getChecked(emit, &context, variants));
   EXPECT_EQ(takeDiagnostics(),
             (Strings{"hw.array cannot contain InOut types",
                      "invalid element for hw.inout type '!hw.inout<i1>'",

@@ -70,7 +70,7 @@ class ModulePortLookupInfo {
 public:
   ModulePortLookupInfo(mlir::MLIRContext *context, const ModulePortInfo &info);
   ModulePortLookupInfo(mlir::MLIRContext *context,
-                       const llvm::SmallVector<PortInfo> &ports)
+                       llvm::ArrayRef<PortInfo> ports)
       : ModulePortLookupInfo(context, ModulePortInfo(ports)) {}
 
   /// These fail if that side has no port called `name`.
