@@ -24,6 +24,13 @@ hw.module @Full(inout %a : i1 loc("a"), out y : i1 {test.y} loc("y"),
 // REREAD: @Located(in %a : i1 loc({{.*}}:[[#@LINE+1]]:30), out y : i1 loc({{.*}}:[[#@LINE+1]]:43))
 hw.module.extern @Located(in %a : i1, out y : i1)
 
+// Only a body argument can take its location from an alias further down.
+// CHECK: @Late(in %a : i1 loc("late"), out y : i1)
+hw.module @Late(in %a : i1 loc(#late), out y : i1 loc(#late)) {
+  hw.output %a : i1
+}
+#late = loc("late")
+
 // The verifier admits short lists, and a block in a declaration.
 // CHECK: @Short(in %a : i1 {test.a}, out y : i1 loc("y"), out z : i1)
 "hw.module"() <{sym_name = "Short", parameters = [],

@@ -178,7 +178,11 @@ static void storeParsedPorts(typename OpT::Properties &properties,
   SmallVector<Attribute> locs;
   for (const PortParse &port : ports) {
     attrs.push_back(port.attrs);
-    locs.push_back(*port.sourceLoc);
+    // An alias that is defined further down stands as a placeholder, which MLIR
+    // resolves only on operations and block arguments.
+    auto unresolved = dyn_cast<OpaqueLoc>(*port.sourceLoc);
+    locs.push_back(unresolved ? unresolved.getFallbackLocation()
+                              : *port.sourceLoc);
   }
 
   auto type = cast<ModuleType>(properties.module_type.getValue());
