@@ -93,9 +93,9 @@ LogicalResult instance_like_impl::verifyReferencedModule(
 }
 
 /// Evaluates `type` in place.
-static LogicalResult resolveType(Location loc, ArrayAttr parameters, Type &type,
+static LogicalResult resolveType(const Bindings &bindings, Type &type,
                                  const EmitErrorFn &emitError) {
-  FailureOr<Type> resolved = evaluateParametricType(loc, parameters, type);
+  FailureOr<Type> resolved = evaluateType(bindings, type);
   if (failed(resolved))
     return reportError(
         emitError, ModuleNote::Attach,
@@ -107,8 +107,9 @@ static LogicalResult resolveType(Location loc, ArrayAttr parameters, Type &type,
 LogicalResult instance_like_impl::resolveParametricTypes(
     Location loc, ArrayAttr parameters, ArrayRef<Type> types,
     SmallVectorImpl<Type> &resolvedTypes, const EmitErrorFn &emitError) {
+  Bindings bindings(parameters, loc, /*emitErrors=*/true);
   for (Type type : types) {
-    if (failed(resolveType(loc, parameters, type, emitError)))
+    if (failed(resolveType(bindings, type, emitError)))
       return failure();
     resolvedTypes.push_back(type);
   }
@@ -149,6 +150,7 @@ LogicalResult instance_like_impl::verifyInstanceOfHWModule(
   if (failed(verifyReferencedModule(instance, symbolTable, moduleName, module)))
     return failure();
   EmitErrorFn emitError = emitErrorsOn(instance, module);
+  Bindings bindings(parameters, instance->getLoc(), /*emitErrors=*/true);
 
   ModuleType type = cast<HWModuleLike>(module).getHWModuleType();
   auto verifyPorts = [&](const SideWords &words, Side side, bool outputs) {
@@ -161,8 +163,7 @@ LogicalResult instance_like_impl::verifyInstanceOfHWModule(
       types.push_back(getValueType(port));
       // Most ports are plain integers, in which there is nothing to resolve.
       if (parameters && !isa<IntegerType>(port.type) &&
-          failed(resolveType(instance->getLoc(), parameters, types.back(),
-                             emitError)))
+          failed(resolveType(bindings, types.back(), emitError)))
         return failure();
     }
     return verifySide(words, side, {names, types}, emitError);
@@ -179,8 +180,7 @@ LogicalResult instance_like_impl::verifyInstanceOfHWModule(
     declared = ArrayAttr::get(module->getContext(), {});
   SmallVector<Type> resolved;
   for (auto parameter : declared.getAsRange<ParamDeclAttr>())
-    if (failed(resolveType(instance->getLoc(), parameters,
-                           resolved.emplace_back(parameter.getType()),
+    if (failed(resolveType(bindings, resolved.emplace_back(parameter.getType()),
                            emitError)))
       return failure();
   return verifyParameters(parameters, declared, resolved, emitError);

@@ -1,7 +1,7 @@
+#include "ParamDetail.h"
 #include "Syntax.h"
 #include "TypeDetail.h"
 #include "mlir/Interfaces/FunctionInterfaces.h"
-#include "sarnic/hw/HWAttributes.h"
 #include "llvm/ADT/SmallVectorExtras.h"
 
 using namespace mlir;
@@ -182,10 +182,10 @@ StringRef ModuleType::getOutputName(size_t outputId) const {
 FailureOr<ModuleType>
 ModuleType::resolveParametricTypes(ArrayAttr parameters, LocationAttr loc,
                                    bool emitErrors) const {
+  Bindings bindings(parameters, loc, emitErrors);
   auto ports = llvm::to_vector(getPorts());
   for (ModulePort &port : ports) {
-    FailureOr<Type> type =
-        evaluateParametricType(loc, parameters, port.type, emitErrors);
+    FailureOr<Type> type = evaluateType(bindings, port.type);
     if (failed(type))
       return failure();
     port.type = *type;

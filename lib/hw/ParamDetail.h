@@ -13,6 +13,20 @@ bool takesOperandCount(PEO opcode, size_t count);
 mlir::TypedAttr
 simplifyParamExpr(PEO opcode, llvm::SmallVector<mlir::TypedAttr, 4> &operands);
 
+/// The values to substitute for parameters, and how to report a failure.
+struct Bindings {
+  Bindings(mlir::ArrayAttr parameters, mlir::Location loc, bool emitErrors);
+
+  /// The value of the last parameter of each name, which may be null.
+  llvm::SmallDenseMap<llvm::StringRef, mlir::Attribute, 8> values;
+  /// Absent when errors were not asked for.
+  std::optional<mlir::Location> errorLoc;
+};
+
+/// `evaluateParametricType`, for a caller with many types to evaluate.
+mlir::FailureOr<mlir::Type> evaluateType(const Bindings &bindings,
+                                         mlir::Type type);
+
 /// Returns an emitter of errors on `op` whose note points at `module`. With a
 /// null `op` it reports nothing.
 EmitErrorFn emitErrorsOn(mlir::Operation *op, mlir::Operation *module);

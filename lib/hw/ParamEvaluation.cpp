@@ -1,38 +1,19 @@
 // Substitution of parameter values into attributes and types.
 
+#include "ParamDetail.h"
 #include "TypeDetail.h"
-#include "sarnic/hw/HWAttributes.h"
 #include "llvm/ADT/TypeSwitch.h"
 
 using namespace mlir;
 using namespace sarnic;
 using namespace sarnic::hw;
 
-namespace {
-
-/// The values to substitute, and how to report a failure.
-struct Bindings {
-  ArrayAttr parameters;
-  /// Absent when errors were not asked for.
-  std::optional<Location> errorLoc;
-
-  Bindings(ArrayAttr parameters, Location loc, bool emitErrors)
-      : parameters(parameters),
-        errorLoc(emitErrors ? std::optional(loc) : std::nullopt) {}
-
-  /// Returns the value of the last parameter called `name`, or null.
-  Attribute lookup(StringAttr name) const {
-    if (!parameters)
-      return {};
-    for (Attribute entry : llvm::reverse(parameters))
-      if (auto parameter = cast<ParamDeclAttr>(entry);
-          parameter.getName().getValue() == name.getValue())
-        return parameter.getValue();
-    return {};
-  }
-};
-
-} // namespace
+Bindings::Bindings(ArrayAttr parameters, Location loc, bool emitErrors)
+    : errorLoc(emitErrors ? std::optional(loc) : std::nullopt) {
+  if (parameters)
+    for (auto parameter : parameters.getAsRange<ParamDeclAttr>())
+      values[parameter.getName().getValue()] = parameter.getValue();
+}
 
 static FailureOr<TypedAttr> replaceDeclRefInExpr(const Bindings &bindings,
                                                  Attribute attr) {
@@ -48,7 +29,7 @@ static FailureOr<TypedAttr> replaceDeclRefInExpr(const Bindings &bindings,
   }
 
   if (auto ref = dyn_cast<ParamDeclRefAttr>(attr)) {
-    attr = bindings.lookup(ref.getName());
+    attr = bindings.values.lookup(ref.getName().getValue());
     if (!attr)
       return emitOptionalError(
           bindings.errorLoc, "Could not find parameter ",
@@ -72,8 +53,6 @@ static FailureOr<TypedAttr> evaluateAttr(const Bindings &bindings,
     return ParamExprAttr::get(expr.getOpcode(), expr.getOperands());
   return result;
 }
-
-static FailureOr<Type> evaluateType(const Bindings &bindings, Type type);
 
 static FailureOr<Type> evaluateIntType(const Bindings &bindings, IntType type) {
   FailureOr<TypedAttr> width = evaluateAttr(bindings, type.getWidth());
@@ -114,7 +93,7 @@ static FailureOr<Type> evaluateParametricArrayType(const Bindings &bindings,
   return ArrayT::get(type.getContext(), *element, *size);
 }
 
-static FailureOr<Type> evaluateType(const Bindings &bindings, Type type) {
+FailureOr<Type> hw::evaluateType(const Bindings &bindings, Type type) {
   if (auto integer = dyn_cast<IntType>(type))
     return evaluateIntType(bindings, integer);
   if (auto array = dyn_cast<ArrayType>(type))
