@@ -4,9 +4,9 @@
 include "hw/ArrayOps.td"
 include "mlir/IR/PatternBase.td"
 
-// Only the oldest two of a run of updates at one index are merged, which makes
-// the next one the second oldest. A run that comes from a cycle has no oldest.
-def StartsRun : Constraint<CPred<"!isUpdateAtSameIndex($1, $0)">>;
+// Updates at one index are only merged near the start of their run, which
+// brings the later ones nearer. A run that comes from a cycle has no start.
+def NearStartOfRun : Constraint<CPred<"endsShortRun($1, $0)">>;
 
 def GroupLocations : NativeCodeCallVoid<"groupLocations($0)">;
 
@@ -14,7 +14,7 @@ def GroupLocations : NativeCodeCallVoid<"groupLocations($0)">;
 def ArrayInjectToSameIndex : Pat<
     (ArrayInjectOp:$op (ArrayInjectOp $array, $index, $_), $index, $element),
     (ArrayInjectOp:$merged $array, $index, $element),
-    [(StartsRun $op, $array)],
+    [(NearStartOfRun $op, $array)],
     [(GroupLocations $merged)]>;
 
 #endif // SARNIC_HW_ARRAYPATTERNS_TD

@@ -1,4 +1,4 @@
-// RUN: sarnic-opt %s --canonicalize=test-convergence=true | sarnic-opt | FileCheck %s
+// RUN: sarnic-opt %s --canonicalize=test-convergence=true | sarnic-opt | FileCheck %s --check-prefixes=CHECK,DOWN
 // RUN: sarnic-opt %s --canonicalize='test-convergence=true top-down=false' | sarnic-opt | FileCheck %s
 
 !a1 = !hw.array<1xi8>
@@ -62,7 +62,20 @@ hw.module @chain_as_element(
   hw.output %1 : !hw.array<2x!a1>
 }
 
-// The second update is used twice, so the third cannot take its place.
+// The creation in between is a constant, and gets to fold.
+// CHECK-LABEL: @of_creation_step_by_step(
+hw.module @of_creation_step_by_step(in %x: i8, in %y: i8, out o: !a3) {
+  %c0 = hw.constant 0 : i2
+  %c1 = hw.constant 1 : i2
+  %c7 = hw.constant 7 : i8
+  %0 = hw.array_create %c7, %c7, %x : i8
+  // DOWN: %[[SEVENS:.+]] = hw.aggregate_constant [7 : i8, 7 : i8, 7 : i8]
+  %1 = hw.array_inject %0[%c0], %c7 : !a3, i2
+  // DOWN: hw.array_inject %[[SEVENS]][%c1_i2], %y
+  %2 = hw.array_inject %1[%c1], %y : !a3, i2
+  hw.output %2 : !a3
+}
+
 // CHECK-LABEL: @of_creation(
 hw.module @of_creation(
     in %a: i8, in %b: i8, in %x: i8, in %y: i8, in %z: i8, in %i: i2, out o0: !quad,

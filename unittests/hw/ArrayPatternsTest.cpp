@@ -3,6 +3,7 @@
 #include "HWTest.h"
 #include "mlir/Transforms/GreedyPatternRewriteDriver.h"
 #include "sarnic/hw/HWOps.h"
+#include "llvm/ADT/StringExtras.h"
 #include "llvm/Support/FormatVariadic.h"
 
 using namespace mlir;
@@ -99,6 +100,34 @@ TEST_F(ArrayPatternsTest, LongChainIsRewrittenFromWhereItCoversTheArray) {
     kinds += wire.getInput().getDefiningOp<ArrayCreateOp>() ? 'c' : 'u';
   });
   EXPECT_EQ(kinds, std::string(kSize - 1, 'u') + "ccc");
+}
+
+// The second update is used twice, so the third cannot take its place.
+TEST_F(ArrayPatternsTest, LongCreationTakesInTheUpdatesThatFollow) {
+  auto design = parseDesign(R"(
+    !t = !hw.array<40xi8>
+    hw.module @m(in %x: i8, in %y: i8, out early: !t, out late: !t) {
+      %c0 = hw.constant 0 : i6
+      %c1 = hw.constant 1 : i6
+      %c39 = hw.constant 39 : i6
+      %0 = hw.array_create )" +
+                            llvm::join(Strings(40, "%x"), ", ") + R"( : i8
+      %1 = hw.array_inject %0[%c0], %y : !t, i6
+      %2 = hw.array_inject %1[%c39], %y : !t, i6
+      %3 = hw.array_inject %2[%c1], %y : !t, i6
+      hw.output %2, %3 : !t, !t
+    })");
+  ASSERT_TRUE(design);
+  ASSERT_TRUE(succeeded(applyPatternsGreedily(*design, std::move(patterns))));
+
+  Strings arrays;
+  design->walk([&](ArrayCreateOp create) {
+    std::string &elements = arrays.emplace_back();
+    for (Value element : create.getInputs())
+      elements += "xy"[cast<BlockArgument>(element).getArgNumber()];
+  });
+  std::string start = "y" + std::string(37, 'x');
+  EXPECT_EQ(arrays, (Strings{start + "xy", start + "yy"}));
 }
 
 // A flat list would be copied for each update of the run.

@@ -8,6 +8,10 @@ using namespace mlir;
 using namespace sarnic;
 using namespace sarnic::hw;
 
+/// Up to this length a chain is cheap to walk, and an array to copy, once for
+/// each update. Only beyond it does one update do the work of others.
+constexpr size_t kShortLength = 32;
+
 // inject([c, b, a], 1, 7) -> [c, 7, a]
 OpFoldResult ArrayInjectOp::fold(FoldAdaptor adaptor) {
   auto list = dyn_cast_if_present<ArrayAttr>(adaptor.getInput());
@@ -20,11 +24,17 @@ OpFoldResult ArrayInjectOp::fold(FoldAdaptor adaptor) {
                            adaptor.getElement());
 }
 
-/// Returns whether `array` is an update at the index of the update `other`.
-static bool isUpdateAtSameIndex(Value array, Value other) {
-  auto update = array.getDefiningOp<ArrayInjectOp>();
-  return update &&
-         update.getIndex() == other.getDefiningOp<ArrayInjectOp>().getIndex();
+/// Returns whether the run of updates at the index of the update `other` that
+/// produces `array` is short, or empty.
+static bool endsShortRun(Value array, Value other) {
+  Value index = other.getDefiningOp<ArrayInjectOp>().getIndex();
+  for (size_t length = 0; length < kShortLength; ++length) {
+    auto update = array.getDefiningOp<ArrayInjectOp>();
+    if (!update || update.getIndex() != index)
+      return true;
+    array = update.getInput();
+  }
+  return false;
 }
 
 /// Returns how deep the first of the locations fused in `loc` lies.
@@ -89,21 +99,20 @@ static bool isContinued(ArrayInjectOp op) {
 
 // inject(inject(a, 0, x), 1, y) of 2 -> create(y, x)
 //
-// The last update of a chain does the work for all of it, lest every update
-// that is also read walks the chain again. Those only look a short way back,
-// for the sake of rings, which have no last update.
+// The last update of a long chain does the work for all of it, lest every
+// update that is also read walks the chain again. Those only look a short way
+// back.
 static LogicalResult canonicalizeArrayInjectChain(ArrayInjectOp op,
                                                   PatternRewriter &rewriter) {
-  constexpr size_t kShortWalk = 32;
   uint64_t size = getNumElements(op.getResult());
   bool isLast = !isContinued(op);
   if (size == 0 || (!isLast && getOnlySuccessor(op)))
     return failure();
 
-  SmallPtrSet<Operation *, kShortWalk> seen;
+  SmallPtrSet<Operation *, kShortLength> seen;
   Chain<ArrayInjectOp> chain(op.getResult(), [&](ArrayInjectOp update) {
-    return getConstantIndex(update) &&
-           (isLast || (seen.size() < kShortWalk && seen.insert(update).second));
+    return getConstantIndex(update) && (isLast || (seen.size() < kShortLength &&
+                                                   seen.insert(update).second));
   });
   if (chain.ops.size() < size)
     return failure();
@@ -115,7 +124,8 @@ static LogicalResult canonicalizeArrayInjectChain(ArrayInjectOp op,
     if (uint64_t index = *getConstantIndex(update); index < size)
       if (!std::exchange(elements[size - 1 - index], update.getElement()))
         --unwritten;
-    if (unwritten == 0 && !getOnlySuccessor(update))
+    if (unwritten == 0 && !getOnlySuccessor(update) &&
+        (update == op || chain.ops.size() > kShortLength))
       changed |= succeeded(replaceWithCreation(rewriter, update, elements));
   }
   return success(changed);
@@ -123,7 +133,7 @@ static LogicalResult canonicalizeArrayInjectChain(ArrayInjectOp op,
 
 // inject(create(c, b, a), 1, x) -> create(c, x, a)
 //
-// The updates that follow are taken in as well, or each would copy the array.
+// A long array takes in the updates that follow as well, or each would copy it.
 static LogicalResult
 canonicalizeArrayInjectIntoCreate(ArrayInjectOp op, PatternRewriter &rewriter) {
   auto create = op.getInput().getDefiningOp<ArrayCreateOp>();
@@ -141,6 +151,8 @@ canonicalizeArrayInjectIntoCreate(ArrayInjectOp op, PatternRewriter &rewriter) {
       elements = create.getInputs();
     elements[size - 1 - *index] = update.getElement();
     updates.push_back(update);
+    if (size <= kShortLength)
+      break;
   }
 
   if (updates.empty() ||
