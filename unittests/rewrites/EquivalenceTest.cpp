@@ -74,7 +74,8 @@ protected:
 
   AssertionResult checkSeed(uint64_t seed) {
     Random random(seed);
-    auto [design, hasUnwrittenTypes] = generateDesign(&context, random);
+    auto [design, hasUnwrittenTypes] =
+        ModuleGenerator(&context, random).generate();
     if (failed(verify(*design)))
       return AssertionFailure() << "the generated module does not verify:\n"
                                 << str(*design);

@@ -47,6 +47,15 @@ private:
   llvm::DenseMap<mlir::Type, size_t> aliasNumbers;
 };
 
+/// These take an array type or an alias of one.
+inline uint64_t getSize(mlir::Type array) {
+  return hw::type_cast<hw::ArrayType>(array).getNumElements();
+}
+
+inline mlir::Type getElement(mlir::Type array) {
+  return hw::type_cast<hw::ArrayType>(array).getElementType();
+}
+
 /// Returns the positions of the fields of type `field` in `aggregate`, none if
 /// that is no `AggregateT`.
 template <typename AggregateT>
