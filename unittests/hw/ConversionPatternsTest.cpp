@@ -153,7 +153,7 @@ TEST_P(EitherDriverTest, AnyOperationIsRebuilt) {
       }
       hw.hierpath @path [@Top::@u, @Leaf::@io]
       func.func @blocks(%a : !t) -> !t {
-        "foreign.jump"(%a)[^next] : (!t) -> ()
+        "test.jump"(%a)[^next] : (!t) -> ()
       ^next(%b : !t):
         return %b : !t
       })")
@@ -166,15 +166,15 @@ TEST_P(EitherDriverTest, AnyOperationIsRebuilt) {
 
 TEST_P(EitherDriverTest, RebuildingIsRefused) {
   for (const char *text : {
-           R"("foreign.op"() {type = f32} : () -> ())",
-           R"("foreign.op"() {type = () -> i16} : () -> ())",
-           R"(%0 = "foreign.op"() : () -> i16)",
+           R"("test.op"() {type = f32} : () -> ())",
+           R"("test.op"() {type = () -> i16} : () -> ())",
+           R"(%0 = "test.op"() : () -> i16)",
            // The number of results would stay, but not their meaning.
-           R"(%0:2 = "foreign.op"() : () -> (i0, i16))",
-           R"("foreign.op"() ({^entry(%a : f32): "foreign.end"() : () -> ()})
+           R"(%0:2 = "test.op"() : () -> (i0, i16))",
+           R"("test.op"() ({^entry(%a : f32): "test.end"() : () -> ()})
                   : () -> ())",
-           R"("foreign.op"() ({"foreign.end"() : () -> ()
-                               ^next(%a : f32): "foreign.end"() : () -> ()})
+           R"("test.op"() ({"test.end"() : () -> ()
+                               ^next(%a : f32): "test.end"() : () -> ()})
                   : () -> ())",
            "hw.module.extern @M(in %a : i16)",
            "hw.module @M(inout %a : i2) {}",
@@ -204,8 +204,7 @@ TEST_P(EitherDriverTest, AttributesAndLocationsFollowTheirPort) {
   expectDesign("hw.module.extern @E" + after + "hw.module @M" + after +
                "{ hw.output %a, %a1, %b : i4, i12, i32 }");
   for (StringRef module : {"E", "M"})
-    EXPECT_EQ(getPortLocNames(module),
-              (Strings{"y", "y", "a", "a", "io", "io", "b", "z"}));
+    EXPECT_EQ(locNames(lookup(module).getAllPortLocs()), "y y a a io io b z");
 }
 
 TEST_P(EitherDriverTest, SignatureIsRefused) {
@@ -221,9 +220,9 @@ TEST_F(ConversionPatternsTest, LaterFailureRestoresTheSignature) {
   expectRefusal(R"(
     hw.module @M(in %gone : i0 loc("gone"), out y : i16 loc("y"),
                  in %a : i16 {hw.exportPort = #hw<innerSym@a>} loc("a")) {
-      "foreign.use"(%a) : (i16) -> ()
+      "test.sink"(%a) : (i16) -> ()
       hw.output %a : i16
     })",
                 /*inPlace=*/true);
-  EXPECT_EQ(getPortLocNames("M"), (Strings{"gone", "y", "a"}));
+  EXPECT_EQ(locNames(lookup("M").getAllPortLocs()), "gone y a");
 }

@@ -1,5 +1,4 @@
-#include "HierarchyTest.h"
-#include "TestDialect.h"
+#include "DesignTest.h"
 
 using namespace mlir;
 using namespace sarnic::hw;
@@ -7,7 +6,7 @@ using namespace sarnic::test;
 
 namespace {
 
-class HierPathTest : public HierarchyTest {
+class HierPathTest : public DesignTest {
 protected:
   HierPathOp path(StringRef elements) {
     return add<HierPathOp>("hw.hierpath @p [" + elements.str() + "]");
@@ -98,7 +97,6 @@ TEST_F(HierPathTest, TruncateAtModule) {
 }
 
 TEST_F(HierPathTest, Verification) {
-  context.loadDialect<TestDialect>();
   add("hw.module.extern @B(in %p : i1 {hw.exportPort = #hw<innerSym@p>})");
   add(R"(hw.module @A(in %p : i1) {
     hw.instance "u" sym @u @B(p: %p: i1) -> ()

@@ -1,5 +1,4 @@
-#include "HierarchyTest.h"
-#include "TestDialect.h"
+#include "DesignTest.h"
 
 using namespace mlir;
 using namespace sarnic::hw;
@@ -9,10 +8,8 @@ using sarnic::hw::detail::verifyInnerRefNamespace;
 
 namespace {
 
-class InnerSymbolsTest : public HierarchyTest {
+class InnerSymbolsTest : public DesignTest {
 protected:
-  InnerSymbolsTest() { context.loadDialect<TestDialect>(); }
-
   /// Return the text of an operation that defines `symbol`, or uses `ref`.
   static std::string define(StringRef symbol) {
     return R"("test.value"() {inner_sym = #hw<innerSym)" + symbol.str() +

@@ -17,8 +17,9 @@ struct InstanceGraphTest : DesignTest {
     ASSERT_TRUE(load(R"(
       hw.module @A() {
         hw.instance "b" @B() -> ()
-        "foreign.scope"() ({
-          "foreign.choice"() {name = "any", of = ["C", "B", "Late"]} : () -> ()
+        "test.region"() ({
+          "test.choice"() {inner_sym = #hw<innerSym@any>,
+                           modules = ["C", "B", "Late"]} : () -> ()
         }) : () -> ()
       }
       hw.module private @B() {
@@ -26,7 +27,7 @@ struct InstanceGraphTest : DesignTest {
         hw.instance "c" @C() -> ()
       }
       hw.module.extern @C()
-      "foreign.module"() {sym_name = "F"} : () -> ()
+      "test.module"() {sym_name = "F"} : () -> ()
       func.func private @notAModule()
     )"));
     graph.emplace(*design);
@@ -125,8 +126,9 @@ TEST_F(InstanceGraphTest, ReplaceInstanceFollowsTheReferencedModules) {
   auto replace = [&](StringRef name, ArrayRef<StringRef> modules) {
     InstanceOpInterface old = toC.getInstance();
     Operation *replacement = OpBuilder(old).clone(*old);
-    replacement->setAttr("name", builder.getStringAttr(name));
-    replacement->setAttr("of", builder.getStrArrayAttr(modules));
+    replacement->setAttr("inner_sym",
+                         hw::InnerSymAttr::get(builder.getStringAttr(name)));
+    replacement->setAttr("modules", builder.getStrArrayAttr(modules));
     graph->replaceInstance(old, cast<InstanceOpInterface>(replacement));
     old.erase();
   };

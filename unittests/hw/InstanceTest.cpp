@@ -1,5 +1,4 @@
-#include "HierarchyTest.h"
-#include "TestDialect.h"
+#include "DesignTest.h"
 #include "sarnic/hw/HWInstanceImplementation.h"
 
 using namespace mlir;
@@ -8,7 +7,7 @@ using namespace sarnic::test;
 
 namespace {
 
-class InstanceTest : public HierarchyTest {
+class InstanceTest : public DesignTest {
 protected:
   InstanceOp instantiate(ArrayAttr parameters, InnerSymAttr symbol = {}) {
     builder.setInsertionPointToStart(top.getBodyBlock());
@@ -105,7 +104,6 @@ TEST_F(InstanceTest, SidesAreComparedNameByName) {
 }
 
 TEST_F(InstanceTest, AnInstanceNamesAtLeastOneModule) {
-  context.loadDialect<TestDialect>();
   EXPECT_FALSE(parseDesign(R"("test.choice"() {modules = []} : () -> ())"));
   EXPECT_EQ(takeDiagnostics(), Strings{"'test.choice' op expected a non-empty "
                                        "list of referenced modules"});

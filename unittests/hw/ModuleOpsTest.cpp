@@ -1,4 +1,4 @@
-#include "HierarchyTest.h"
+#include "DesignTest.h"
 
 using namespace mlir;
 using namespace sarnic::hw;
@@ -6,7 +6,7 @@ using namespace sarnic::test;
 
 namespace {
 
-class ModuleOpsTest : public HierarchyTest {
+class ModuleOpsTest : public DesignTest {
 protected:
   SmallVector<PortInfo> ports = {port(kIn, "a", "i1", "{test.a}"),
                                  port(kOut, "y"),
@@ -84,13 +84,13 @@ TEST_P(PortStorageTest, ShortAttributeListReadsAsEmpty) {
 
 TEST_P(PortStorageTest, Locations) {
   module.setAllPortLocsAttrs(list(R"([loc("p"), loc("q"), loc("r")])"));
-  EXPECT_EQ(locNames(module.getInputLocs()), "pr");
+  EXPECT_EQ(locNames(module.getInputLocs()), "p r");
   EXPECT_EQ(locNames(module.getOutputLocs()), "q");
 
   module->removeAttr("result_locs");
   module->removeAttr("port_locs");
   EXPECT_EQ(locNames(module.getAllPortLocs()),
-            isa<HWModuleOp>(*module) ? "p?r" : "???");
+            isa<HWModuleOp>(*module) ? "p ? r" : "? ? ?");
 }
 
 TEST_P(PortStorageTest, Renaming) {

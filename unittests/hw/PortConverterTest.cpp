@@ -24,8 +24,8 @@ struct Drop : PortConversion {
   }
 };
 
-/// Replaces a port by two of its type, between `foreign.split` at the driving
-/// end and `foreign.join` at the other.
+/// Replaces a port by two of its type, between `test.split` at the driving
+/// end and `test.join` at the other.
 struct Split : PortConversion {
   using PortConversion::PortConversion;
 
@@ -37,10 +37,10 @@ struct Split : PortConversion {
         ->getResults();
   }
   static ResultRange split(OpBuilder builder, Value whole) {
-    return create(builder, "foreign.split", whole, 2);
+    return create(builder, "test.split", whole, 2);
   }
   static Value join(OpBuilder builder, Value first, Value second) {
-    return create(builder, "foreign.join", {first, second}, 1)[0];
+    return create(builder, "test.join", {first, second}, 1)[0];
   }
 
   void buildInputSignals() override {
@@ -121,13 +121,13 @@ TEST_F(PortConverterTest, SplitKeepsEverythingElse) {
         out y : i8 loc("y"), in %a : i8 {x.lost} loc("a"),
         inout %io : i1 {hw.exportPort = #hw<innerSym@io>, x.kept} loc("io"),
         out z : i4 {hw.verilogName = "Z"} loc("z"), in %b : i4 loc("b")) {
-      "foreign.use"(%io) : (!hw.inout<i1>) -> ()
+      "test.sink"(%io) : (!hw.inout<i1>) -> ()
       hw.output %a, %b : i8, i4
     }
     hw.module @Top(in %a : i8, inout %io : i1, in %b : i4, out z : i4) {
       %y, %z = hw.instance "u" sym @u @M(a: %a: i8, io: %io: !hw.inout<i1>,
           b: %b: i4) -> (y: i8, z: i4) {doNotPrint, x.kept, lost} loc("u")
-      "foreign.use"(%y) : (i8) -> ()
+      "test.sink"(%y) : (i8) -> ()
       hw.output %z : i4
     }
     hw.hierpath @path [@Top::@u, @M::@io])"));
@@ -137,23 +137,22 @@ TEST_F(PortConverterTest, SplitKeepsEverythingElse) {
         in %a_0 : i8, in %a_1 : i8,
         inout %io : i1 {hw.exportPort = #hw<innerSym@io>, x.kept}, in %b : i4,
         out y_0 : i8, out y_1 : i8, out z : i4 {hw.verilogName = "Z"}) {
-      %a = "foreign.join"(%a_0, %a_1) : (i8, i8) -> i8
-      "foreign.use"(%io) : (!hw.inout<i1>) -> ()
-      %y:2 = "foreign.split"(%a) : (i8) -> (i8, i8)
+      %a = "test.join"(%a_0, %a_1) : (i8, i8) -> i8
+      "test.sink"(%io) : (!hw.inout<i1>) -> ()
+      %y:2 = "test.split"(%a) : (i8) -> (i8, i8)
       hw.output %y#0, %y#1, %b : i8, i8, i4
     }
     hw.module @Top(in %a : i8, inout %io : i1, in %b : i4, out z : i4) {
-      %s:2 = "foreign.split"(%a) : (i8) -> (i8, i8)
-      %y = "foreign.join"(%y_0, %y_1) : (i8, i8) -> i8
+      %s:2 = "test.split"(%a) : (i8) -> (i8, i8)
+      %y = "test.join"(%y_0, %y_1) : (i8, i8) -> i8
       %y_0, %y_1, %z = hw.instance "u" sym @u @M(a_0: %s#0: i8, a_1: %s#1: i8,
           io: %io: !hw.inout<i1>, b: %b: i4) -> (y_0: i8, y_1: i8, z: i4)
           {doNotPrint, x.kept}
-      "foreign.use"(%y) : (i8) -> ()
+      "test.sink"(%y) : (i8) -> ()
       hw.output %z : i4
     }
     hw.hierpath @path [@Top::@u, @M::@io])");
-  EXPECT_EQ(getPortLocNames("M"),
-            (Strings{"a", "a", "io", "b", "y", "y", "z"}));
+  EXPECT_EQ(locNames(lookup("M").getAllPortLocs()), "a a io b y y z");
   auto rebuilt = graph->lookup(lookup("M"))->uses().begin()->getInstance();
   EXPECT_EQ(str(rebuilt.getLoc()), R"(loc("u"))");
 }
@@ -172,16 +171,16 @@ TEST_F(PortConverterTest, FeedbackSurvivesTwoConversions) {
     hw.module.extern @M(in %a : i1, in %b_0 : i1, in %b_1 : i1,
                         out y_0 : i1, out y_1 : i1, out z : i1)
     hw.module @Top() {
-      %uy = "foreign.join"(%u#0, %u#1) : (i1, i1) -> i1
-      %ub:2 = "foreign.split"(%u#2) : (i1) -> (i1, i1)
+      %uy = "test.join"(%u#0, %u#1) : (i1, i1) -> i1
+      %ub:2 = "test.split"(%u#2) : (i1) -> (i1, i1)
       %u:3 = hw.instance "u" @M(a: %uy: i1, b_0: %ub#0: i1, b_1: %ub#1: i1)
           -> (y_0: i1, y_1: i1, z: i1)
-      %vy = "foreign.join"(%v#0, %v#1) : (i1, i1) -> i1
-      %vb:2 = "foreign.split"(%vy) : (i1) -> (i1, i1)
+      %vy = "test.join"(%v#0, %v#1) : (i1, i1) -> i1
+      %vb:2 = "test.split"(%vy) : (i1) -> (i1, i1)
       %v:3 = hw.instance "v" @M(a: %u#2: i1, b_0: %vb#0: i1, b_1: %vb#1: i1)
           -> (y_0: i1, y_1: i1, z: i1)
     })");
-  EXPECT_EQ(getPortLocNames("M"), (Strings{"a", "b", "b", "y", "y", "z"}));
+  EXPECT_EQ(locNames(lookup("M").getAllPortLocs()), "a b b y y z");
 }
 
 TEST_F(PortConverterTest, ModuleInstantiatesItself) {
@@ -213,7 +212,7 @@ TEST_F(PortConverterTest, ParametricResultsAreResolved) {
     hw.module.extern @M<W: i32>(out y_0 : !hw.int<#hw.param.decl.ref<"W">>,
                                 out y_1 : !hw.int<#hw.param.decl.ref<"W">>)
     hw.module @Top(out y : i8) {
-      %y = "foreign.join"(%u#0, %u#1) : (i8, i8) -> i8
+      %y = "test.join"(%u#0, %u#1) : (i8, i8) -> i8
       %u:2 = hw.instance "u" @M<W: i32 = 8>() -> (y_0: i8, y_1: i8)
       hw.output %y : i8
     })");
@@ -224,8 +223,10 @@ TEST_F(PortConverterTest, NothingChangesWithoutWorkOrOnRefusal) {
     hw.module.extern @M(out y : i1, in %noBuild : i1, in %noInit : i1)
     hw.module @Top(in %a : i1) {
       %y = hw.instance "u" @M(noBuild: %a: i1, noInit: %a: i1) -> (y: i1) {kept}
-      "foreign.choice"() {name = "skipped", of = ["M"]} : () -> ()
-      "foreign.instance"() {name = "refused", of = ["M"]} : () -> ()
+      "test.choice"() {inner_sym = #hw<innerSym@skipped>,
+                       modules = ["M"]} : () -> ()
+      "test.instance"() {inner_sym = #hw<innerSym@refused>,
+                         modules = ["M"]} : () -> ()
     })";
   ASSERT_TRUE(load(text));
   EXPECT_TRUE(convert<Drop>({}));
@@ -241,7 +242,7 @@ TEST_F(PortConverterTest, NothingChangesWithoutWorkOrOnRefusal) {
                     "interface"});
   expectDesign(text);
 
-  design->walk([&](ForeignInstanceOp op) {
+  design->walk([&](InstanceLikeOp op) {
     std::prev(graph->lookup(lookup("Top"))->instances().end())->erase();
     op.erase();
   });
@@ -251,7 +252,7 @@ TEST_F(PortConverterTest, NothingChangesWithoutWorkOrOnRefusal) {
 TEST_F(PortConverterTest, DroppingAPortInUseIsAnError) {
   ASSERT_TRUE(load(R"(
     hw.module @M(in %a : i1, out y : i2) {
-      %y = "foreign.gate"(%a) : (i1) -> i2
+      %y = "test.gate"(%a) : (i1) -> i2
       hw.output %y : i2
     }
     hw.module @Top(in %a : i1, out y : i2) {

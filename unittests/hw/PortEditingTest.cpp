@@ -1,4 +1,4 @@
-#include "HierarchyTest.h"
+#include "DesignTest.h"
 
 using namespace mlir;
 using namespace sarnic::hw;
@@ -6,7 +6,7 @@ using namespace sarnic::test;
 
 namespace {
 
-class PortEditingTest : public HierarchyTest {
+class PortEditingTest : public DesignTest {
 protected:
   /// Every port is located at its name.
   static constexpr StringLiteral kPorts = R"(
@@ -31,9 +31,10 @@ TEST_F(PortEditingTest, IndicesCountInTheOldModule) {
   };
   // The inserted inputs are called p and q.
   const Case cases[] = {
-      {{}, {}, "abcy"},      {{0, 0}, {}, "pqabcy"}, {{1, 3}, {0}, "pbcqy"},
-      {{1}, {1}, "apcy"},    {{}, {1, 1, 2}, "ay"},  {{}, {2, 0}, "aby"},
-      {{4, 0}, {3}, "abcy"}, {{2, 1}, {}, "abpcy"},
+      {{}, {}, "a b c y"},        {{0, 0}, {}, "p q a b c y"},
+      {{1, 3}, {0}, "p b c q y"}, {{1}, {1}, "a p c y"},
+      {{}, {1, 1, 2}, "a y"},     {{}, {2, 0}, "a b y"},
+      {{4, 0}, {3}, "a b c y"},   {{2, 1}, {}, "a b p c y"},
   };
   for (const Case &test : cases) {
     SmallVector<std::pair<unsigned, PortInfo>> insertions;
@@ -42,10 +43,10 @@ TEST_F(PortEditingTest, IndicesCountInTheOldModule) {
     HWMutableModuleLike module = addDeclaration();
     module.modifyPorts(insertions, {}, test.erasures, {});
 
-    std::string names;
+    Strings names;
     for (const PortInfo &port : module.getPortList())
-      names += port.name.getValue();
-    EXPECT_EQ(names, test.expected);
+      names.push_back(port.name.str());
+    EXPECT_EQ(llvm::join(names, " "), test.expected);
     EXPECT_EQ(locNames(module.getAllPortLocs()), test.expected);
     module->erase();
   }
@@ -68,7 +69,7 @@ TEST_F(PortEditingTest, InsertedPortsKeepOnlyTheirSymbol) {
 TEST_F(PortEditingTest, ModifyPortsLeavesTheBodyToTheCaller) {
   HWModuleOp module = addDefinition();
   module.modifyPorts({{3, port(kIn, "p")}}, {}, {}, {0});
-  EXPECT_EQ(locNames(module.getAllPortLocs()), "abc?");
+  EXPECT_EQ(locNames(module.getAllPortLocs()), "a b c ?");
   EXPECT_EQ(module.getBodyBlock()->getNumArguments(), 3u);
   EXPECT_EQ(module.getBodyBlock()->getTerminator()->getNumOperands(), 1u);
 }
@@ -85,7 +86,7 @@ TEST_F(PortEditingTest, InsertInput) {
             "hw.module @M(inout %y_0 : i4, in %a : i1 {test.a}, inout %b : i2, "
             "in %c : i3 {test.c}, in %last : i8, out y : i1 {test.y}) {\n"
             "  hw.output %a : i1\n}");
-  EXPECT_EQ(locNames(module.getAllPortLocs()), "?abc?y");
+  EXPECT_EQ(locNames(module.getAllPortLocs()), "? a b c ? y");
   expectReadsBack();
 }
 
@@ -100,6 +101,6 @@ TEST_F(PortEditingTest, InsertOutputs) {
             "in %c : i3 {test.c}, out p : i3, out q : !hw.inout<i2>, "
             "out y : i1 {test.y}, out a : i3) {\n"
             "  hw.output %c, %b, %a, %c : i3, !hw.inout<i2>, i1, i3\n}");
-  EXPECT_EQ(locNames(module.getAllPortLocs()), "abc??y?");
+  EXPECT_EQ(locNames(module.getAllPortLocs()), "a b c ? ? y ?");
   expectReadsBack();
 }

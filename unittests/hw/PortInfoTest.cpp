@@ -1,10 +1,10 @@
-#include "HierarchyTest.h"
+#include "DesignTest.h"
 
 using namespace mlir;
 using namespace sarnic::hw;
 using namespace sarnic::test;
 
-using PortInfoTest = HierarchyTest;
+using PortInfoTest = DesignTest;
 
 TEST_F(PortInfoTest, Flip) {
   EXPECT_EQ(flip(kIn), kOut);

@@ -1,5 +1,4 @@
-#include "HierarchyTest.h"
-#include "TestDialect.h"
+#include "DesignTest.h"
 #include "mlir/IR/AsmState.h"
 #include "llvm/Support/CommandLine.h"
 
@@ -10,10 +9,8 @@ using namespace sarnic::test;
 namespace {
 
 /// Tests the function-style signature.
-class SignatureTest : public HierarchyTest {
+class SignatureTest : public DesignTest {
 protected:
-  SignatureTest() { context.loadDialect<TestDialect>(); }
-
   /// Returns what the signature operation of `text` prints.
   std::string printSignature(StringRef text) {
     auto parsed = parseDesign(text);

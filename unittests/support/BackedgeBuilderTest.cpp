@@ -18,8 +18,7 @@ struct BackedgeBuilderTest : DesignTest {
 
   Value createGate(Value input) {
     return builder
-        .create(loc, builder.getStringAttr("foreign.gate"), input,
-                input.getType())
+        .create(loc, builder.getStringAttr("test.gate"), input, input.getType())
         ->getResult(0);
   }
 };
@@ -38,8 +37,8 @@ TEST_F(BackedgeBuilderTest, ClosesACycleAndLeavesNoPlaceholder) {
     createGate(second);
   }
   expectDesign(R"(hw.module @Loop() {
-    %0 = "foreign.gate"(%0) : (i1) -> i1
-    %1 = "foreign.gate"(%0) : (i1) -> i1
+    %0 = "test.gate"(%0) : (i1) -> i1
+    %1 = "test.gate"(%0) : (i1) -> i1
   })");
 }
 

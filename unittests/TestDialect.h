@@ -1,7 +1,8 @@
-#ifndef SARNIC_UNITTESTS_HW_TESTDIALECT_H
-#define SARNIC_UNITTESTS_HW_TESTDIALECT_H
+#ifndef SARNIC_UNITTESTS_TESTDIALECT_H
+#define SARNIC_UNITTESTS_TESTDIALECT_H
 
-// Clients of the interfaces, traits and syntax that no `hw` operation uses.
+// Stands for another dialect: a client of our interfaces, traits and syntax in
+// ways that no `hw` operation is.
 
 #include "sarnic/hw/HWOps.h"
 #include "sarnic/hw/ModuleImplementation.h"
@@ -48,18 +49,48 @@ struct UseOp : TestOp<UseOp, hw::InnerRefUserOpInterface::Trait> {
   }
 };
 
-/// An instance of any one of the modules in its attribute "modules".
-struct ChoiceOp : TestOp<ChoiceOp, igraph::InstanceOpInterface::Trait,
-                         hw::InnerSymbolOpInterface::Trait> {
+/// A module that is not an `HWModuleLike`.
+struct BareModuleOp : TestOp<BareModuleOp, igraph::ModuleOpInterface::Trait> {
   using TestOp::TestOp;
-  static llvm::StringRef getOperationName() { return "test.choice"; }
+  static llvm::StringRef getOperationName() { return "test.module"; }
+};
+
+/// An instance of any one of the modules in its attribute "modules", named by
+/// its inner symbol.
+template <typename ConcreteOp, template <typename> class... Traits>
+struct ChoiceOpBase : TestOp<ConcreteOp, igraph::InstanceOpInterface::Trait,
+                             hw::InnerSymbolOpInterface::Trait, Traits...> {
+  using ChoiceOpBase::TestOp::TestOp;
   static std::optional<size_t> getTargetResultIndex() { return std::nullopt; }
 
   llvm::StringRef getInstanceName() { return getInstanceNameAttr(); }
-  mlir::StringAttr getInstanceNameAttr() { return getInnerNameAttr(); }
+  mlir::StringAttr getInstanceNameAttr() { return this->getInnerNameAttr(); }
   mlir::ArrayAttr getReferencedModuleNamesAttr() {
-    return (*this)->getAttrOfType<mlir::ArrayAttr>("modules");
+    return (*this)->template getAttrOfType<mlir::ArrayAttr>("modules");
   }
+};
+
+/// Such an instance that is not an `HWInstanceLike`.
+struct ChoiceOp : ChoiceOpBase<ChoiceOp> {
+  using ChoiceOpBase::ChoiceOpBase;
+  static llvm::StringRef getOperationName() { return "test.choice"; }
+};
+
+/// Such an instance that is one, without ports.
+struct InstanceLikeOp
+    : ChoiceOpBase<InstanceLikeOp, hw::HWInstanceLike::Trait> {
+  using ChoiceOpBase::ChoiceOpBase;
+  static llvm::StringRef getOperationName() { return "test.instance"; }
+
+  mlir::StringAttr getInputName(size_t) { return {}; }
+  mlir::StringAttr getOutputName(size_t) { return {}; }
+  void setInputName(size_t, mlir::StringAttr) {}
+  void setOutputName(size_t, mlir::StringAttr) {}
+  mlir::ArrayAttr getInputNames() { return {}; }
+  mlir::ArrayAttr getOutputNames() { return {}; }
+  void setInputNames(mlir::ArrayAttr) {}
+  void setOutputNames(mlir::ArrayAttr) {}
+  bool getDoNotPrint() { return false; }
 };
 
 /// Keeps all that a function-style signature says in its attributes. It prints
@@ -108,16 +139,18 @@ struct SignatureOp : TestOp<SignatureOp> {
   }
 };
 
+/// Also admits any other operation whose name begins with "test.".
 struct TestDialect : mlir::Dialect {
   explicit TestDialect(mlir::MLIRContext *context)
       : Dialect(getDialectNamespace(), context,
                 mlir::TypeID::get<TestDialect>()) {
-    addOperations<ChoiceOp, NamespaceOp, ScopeOp, SignatureOp, UseOp,
-                  ValueOp>();
+    addOperations<BareModuleOp, ChoiceOp, InstanceLikeOp, NamespaceOp, ScopeOp,
+                  SignatureOp, UseOp, ValueOp>();
+    allowUnknownOperations();
   }
   static llvm::StringRef getDialectNamespace() { return "test"; }
 };
 
 } // namespace sarnic::test
 
-#endif // SARNIC_UNITTESTS_HW_TESTDIALECT_H
+#endif // SARNIC_UNITTESTS_TESTDIALECT_H
