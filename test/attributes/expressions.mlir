@@ -1,4 +1,4 @@
-// RUN: sarnic-opt %s --verify-roundtrip | FileCheck %s
+// RUN: sarnic-opt %s --verify-roundtrip | sarnic-opt | FileCheck %s
 
 #A = #hw.param.decl.ref<"A"> : i32
 #AB = #hw.param.decl.ref<"AB"> : i32

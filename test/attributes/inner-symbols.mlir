@@ -1,4 +1,4 @@
-// RUN: sarnic-opt %s --verify-roundtrip | FileCheck %s
+// RUN: sarnic-opt %s --verify-roundtrip | sarnic-opt | FileCheck %s
 
 // Only a single public symbol for the whole target is written as its name.
 // CHECK-LABEL: @short_form

@@ -1,4 +1,4 @@
-// RUN: sarnic-opt %s --verify-roundtrip | FileCheck %s
+// RUN: sarnic-opt %s --verify-roundtrip | sarnic-opt | FileCheck %s
 
 !byte = !hw.typealias<@pkg::@byte, i8>
 !named = !hw.typealias<@pkg::@named, !hw.struct<a: i8, b: i8>>

@@ -1,4 +1,4 @@
-// RUN: sarnic-opt %s --verify-roundtrip | FileCheck %s
+// RUN: sarnic-opt %s --verify-roundtrip | sarnic-opt | FileCheck %s
 
 // An element of this dialect is read with or without its prefix and printed
 // without.

@@ -1,4 +1,4 @@
-// RUN: sarnic-opt %s --verify-roundtrip | FileCheck %s
+// RUN: sarnic-opt %s --verify-roundtrip | sarnic-opt | FileCheck %s
 
 // CHECK: @empty(!hw.struct<>, !hw.union<>, !hw.enum<>, !hw.modty<>)
 func.func private @empty(!hw.struct<>, !hw.union<>, !hw.enum<>, !hw.modty<>)

@@ -1,4 +1,4 @@
-// RUN: sarnic-opt %s --verify-roundtrip | FileCheck %s
+// RUN: sarnic-opt %s --verify-roundtrip | sarnic-opt | FileCheck %s
 
 // CHECK: @constant_width(i0, i8, i16777215, i3)
 func.func private @constant_width(

@@ -1,4 +1,4 @@
-// RUN: sarnic-opt %s --verify-roundtrip | FileCheck %s
+// RUN: sarnic-opt %s --verify-roundtrip | sarnic-opt | FileCheck %s
 
 !variant = !hw.typealias<@pkg::@variant, !hw.union<a: i8, b: i4>>
 
