@@ -7,6 +7,8 @@ def Emittable : OpInterface<"Emittable"> {
   let cppNamespace = "::sarnic::emit";
   let description = [{
     Marks an operation that can be written to an output file on its own.
+
+    Example: `hw.type_scope`.
   }];
 }
 

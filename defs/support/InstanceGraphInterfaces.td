@@ -8,6 +8,8 @@ def InstanceGraphModuleOpInterface : OpInterface<"ModuleOpInterface"> {
   let description = [{
     An operation that can be instantiated, and so is a node of the instance
     graph. By default its name is its symbol name.
+
+    Example: `hw.module`.
   }];
 
   let methods = [
@@ -27,6 +29,8 @@ def InstanceGraphInstanceOpInterface : OpInterface<"InstanceOpInterface"> {
   let description = [{
     An operation that instantiates one of a non-empty list of modules, and so
     is an edge of the instance graph to each of them.
+
+    Example: `hw.instance`, whose list holds one module.
   }];
 
   let methods = [

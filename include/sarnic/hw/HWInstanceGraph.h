@@ -11,6 +11,7 @@ namespace sarnic::hw {
 /// added.
 class InstanceGraph : public igraph::InstanceGraph {
 public:
+  /// Adds each module that stands directly in `container`.
   explicit InstanceGraph(mlir::Operation *container);
 
   /// Adds `module`, with an edge from the top-level node if it is public.

@@ -32,23 +32,29 @@ mlir::FunctionType getModuleType(mlir::Operation *op);
 /// port of `type`; a dictionary that is missing from it reads as empty.
 namespace detail {
 
+/// Returns the dictionaries of the input side, or else of the outputs.
 llvm::SmallVector<mlir::Attribute>
 selectPortAttrs(ModuleType type, llvm::ArrayRef<mlir::Attribute> all,
                 bool inputs);
 
+/// The same for locations.
 llvm::SmallVector<mlir::Location>
 selectPortLocs(ModuleType type, llvm::ArrayRef<mlir::Location> all,
                bool inputs);
 
+/// Returns `all` with the dictionaries of one side replaced by `side`.
 llvm::SmallVector<mlir::Attribute>
 mergePortAttrs(ModuleType type, llvm::ArrayRef<mlir::Attribute> all,
                llvm::ArrayRef<mlir::Attribute> side, bool inputs);
 
-/// Returns nothing if the port's attribute has that value already.
+/// Returns `all` with one attribute of one port changed, or nothing if it has
+/// that value already.
 std::optional<llvm::SmallVector<mlir::Attribute>>
 updatePortAttr(ModuleType type, llvm::ArrayRef<mlir::Attribute> all,
                size_t portId, mlir::StringAttr name, mlir::Attribute value);
 
+/// Returns the reference to the inner symbol of `op`, or null if it has none or
+/// stands in no inner symbol table.
 InnerRefAttr getInnerRef(mlir::Operation *op);
 
 } // namespace detail

@@ -10,6 +10,7 @@ namespace sarnic::hw {
 /// up to date.
 class HWSymbolCache {
 public:
+  /// Records that `op` defines `name`, in place of any earlier definition.
   void addDefinition(mlir::StringAttr name, mlir::Operation *op) {
     definitions[name] = op;
   }

@@ -17,7 +17,9 @@ struct InnerSymTarget {
 
   /// The operation named, or the one whose port is.
   mlir::Operation *op = nullptr;
+  /// The position among all ports of `op`, or `kNoPort`.
   size_t portIdx = 0;
+  /// The field named; 0 is the whole.
   uint64_t fieldID = 0;
 
   explicit operator bool() const { return op != nullptr; }
@@ -46,6 +48,7 @@ public:
                                                      const InnerSymTarget &)>
                   callback);
 
+  /// Returns what `name` names, or a null target.
   InnerSymTarget lookup(mlir::StringAttr name) const;
   InnerSymTarget lookup(llvm::StringRef name) const;
 
@@ -89,6 +92,7 @@ struct InnerRefNamespace {
   mlir::SymbolTable &symTable;
   InnerSymbolTableCollection &innerSymTables;
 
+  /// Returns what `ref` names, or a null target.
   InnerSymTarget lookup(InnerRefAttr ref) const;
 
   /// Returns the operation that `ref` names as a whole, or null.

@@ -112,6 +112,7 @@ public:
   /// kept. Fails if a conversion leaves an old result in use.
   mlir::LogicalResult updateInstance(InstanceOp instance);
 
+  /// Returns the module whose ports are converted.
   HWMutableModuleLike getModule() const { return mod; }
 
   /// Returns the body of the module, or null.

@@ -58,6 +58,7 @@ public:
   auto getPortsOfDirection(bool inputs) { return filter(ports, inputs); }
   auto getPortsOfDirection(bool inputs) const { return filter(ports, inputs); }
 
+  /// Count the ports of a side; inout ports are on the input side.
   size_t sizeInputs() const { return ports.size() - sizeOutputs(); }
   size_t sizeOutputs() const;
 
@@ -92,11 +93,13 @@ public:
   HWModulePortAccessor(mlir::Location loc, const ModulePortInfo &info,
                        mlir::Region &body);
 
+  /// Return the body argument of an input-side port.
   mlir::Value getInput(unsigned index) const { return inputArgs[index]; }
   mlir::Value getInput(llvm::StringRef name) const {
     return getInput(inputIdx.at(name));
   }
 
+  /// Make `value` drive an output.
   void setOutput(unsigned index, mlir::Value value) {
     outputOperands[index] = value;
   }
