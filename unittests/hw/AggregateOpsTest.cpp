@@ -27,7 +27,7 @@ protected:
 
   /// Builds an `OpT`, which must verify and have a result of `type`.
   template <typename OpT, typename... Arguments>
-  OpT expectBuilds(Type type, Arguments... arguments) {
+  OpT expectBuilds(Type type, const Arguments &...arguments) {
     auto op = OpT::create(builder, loc, arguments...);
     EXPECT_TRUE(succeeded(verify(op)));
     EXPECT_EQ(op->getResult(0).getType(), type);
@@ -36,7 +36,7 @@ protected:
 
   /// The same for an operation that must select the second field.
   template <typename OpT, typename... Arguments>
-  void expectSecondField(Type type, Arguments... arguments) {
+  void expectSecondField(Type type, const Arguments &...arguments) {
     EXPECT_EQ(expectBuilds<OpT>(type, arguments...).getFieldIndex(), 1U);
   }
 

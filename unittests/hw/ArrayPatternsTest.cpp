@@ -67,9 +67,12 @@ TEST_F(ArrayPatternsTest, SameIndexGivesReasons) {
        R"(loc("new"): entities 'op, array' failed to satisfy constraint: '')"},
   };
   for (const auto &[old, input, reason] : cases) {
-    auto design = parseBody("%old = " + old + " loc(\"old\")\n" +
-                            "%out = hw.array_inject " + input +
-                            "[%i], %x : !t, i1 loc(\"new\")");
+    auto design = parseBody(
+        llvm::formatv(
+            "%old = {0} loc(\"old\")\n"
+            "%out = hw.array_inject {1}[%i], %x : !t, i1 loc(\"new\")",
+            old, input)
+            .str());
     ASSERT_TRUE(design);
 
     FailureRecorder recorder;
@@ -138,8 +141,9 @@ TEST_F(ArrayPatternsTest, LongRunKeepsItsLocationsInShortLists) {
   Strings expected;
   for (unsigned position = 1; position <= kLength; ++position) {
     std::string name = position == kLength ? "%out" : "%v" + str(position);
-    body += name + " = hw.array_inject " + input + "[%i], %x : !t, i1 loc(\"" +
-            name + "\")\n";
+    body += llvm::formatv(
+        "{0} = hw.array_inject {1}[%i], %x : !t, i1 loc(\"{0}\")\n", name,
+        input);
     expected.insert(expected.begin(), name);
     input = name;
   }

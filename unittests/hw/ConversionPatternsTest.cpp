@@ -74,7 +74,7 @@ struct ConversionPatternsTest : DesignTest {
     converter.addConversion([](Float32Type) { return Type(); });
   }
 
-  void map(StringRef from, std::vector<StringRef> to) {
+  void map(StringRef from, const std::vector<StringRef> &to) {
     converter.addConversion([=, this](Type type, SmallVectorImpl<Type> &results)
                                 -> std::optional<LogicalResult> {
       if (type != parseType(from))

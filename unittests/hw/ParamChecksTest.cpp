@@ -43,7 +43,7 @@ TEST_F(ParamChecksTest, FirstOffenderIsReportedOnTheUser) {
        {error + R"(use of unknown parameter "X")", note}},
       {"[1]", {error + "invalid parameter value [1]"}},
   };
-  for (auto [text, expected] : cases) {
+  for (const auto &[text, expected] : cases) {
     EXPECT_FALSE(isValidParameterExpression(parseAttr(text), owner)) << text;
     EXPECT_TRUE(failed(checkParameterInContext(parseAttr(text), owner, user)))
         << text;

@@ -47,7 +47,7 @@ TEST_F(ParamEvaluationTest, Attributes) {
       {ref("TEXT"), R"(#hw.param.verbatim<"`T">)"},
       {R"("text")", R"("text")"},
   };
-  for (auto [before, after] : cases)
+  for (const auto &[before, after] : cases)
     EXPECT_EQ(
         evaluateParametricAttr(loc, parameters, parseAttr(before + " : i32"))
             .value_or(TypedAttr()),
@@ -68,7 +68,7 @@ TEST_F(ParamEvaluationTest, Types) {
   auto evaluate = [&](Type type) {
     return evaluateParametricType(loc, parameters, type).value_or(Type());
   };
-  for (auto [before, after] : cases) {
+  for (const auto &[before, after] : cases) {
     EXPECT_TRUE(isParametricType(parseType(before))) << before;
     EXPECT_EQ(evaluate(parseType(before)), parseType(after)) << before;
   }
@@ -100,7 +100,7 @@ TEST_F(ParamEvaluationTest, FirstFailureIsReportedOnRequest) {
       {"!hw.array<" + ref("GIGANTIC") + "xi1>",
        badSize + "18446744073709551618 : i128"},
   };
-  for (auto [text, message] : cases) {
+  for (const auto &[text, message] : cases) {
     for (bool emitErrors : {false, true})
       EXPECT_TRUE(failed(
           evaluateParametricType(loc, parameters, parseType(text), emitErrors)))

@@ -18,7 +18,7 @@ TEST_F(SubElementsTest, WalksVisitParametersInOrder) {
        {"@s::@t", "!hw.typealias<@s::@u, i1>", "i1"}},
       {"!hw.modty<input a : i1>", {}},
   };
-  for (auto [text, expected] : cases) {
+  for (const auto &[text, expected] : cases) {
     Strings visited;
     auto visit = [&](auto element) { visited.push_back(str(element)); };
     parseType(text).walkImmediateSubElements(visit, visit);

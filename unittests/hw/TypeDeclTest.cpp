@@ -39,7 +39,7 @@ TEST_F(TypeDeclTest, AliasFindsItsDeclaration) {
     cache.addDefinition(SymbolTable::getSymbolName(&op), &op);
 
   // The inner type is not compared, and only the first and last names count.
-  for (auto [ref, expected] :
+  for (const auto &[ref, expected] :
        {std::pair<std::string, std::string>{"@a::@word", "a_word"},
         {"@b::@word", "b_word"},
         {"@b::@ignored::@word", "b_word"},

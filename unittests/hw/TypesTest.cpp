@@ -82,7 +82,7 @@ TEST_F(TypesTest, CanonicalTypes) {
        "!hw.union<a: !hw.typealias<@s::@t, i4>>"},
       {"!hw.inout<typealias<@s::@t, i4>>", "!hw.inout<typealias<@s::@t, i4>>"},
   };
-  for (auto [inner, canonical] : cases)
+  for (const auto &[inner, canonical] : cases)
     EXPECT_EQ(
         getCanonicalType(parseType("!hw.typealias<@s::@u, " + inner + ">")),
         parseType(canonical))
