@@ -32,7 +32,7 @@ def PEOAttr : I32EnumAttr<"PEO", "parameter expression opcode", [
   let cppNamespace = "::sarnic::hw";
   let description = [{
     The operator of a parameter expression, written after the mnemonic, as in
-    `#hw.param.expr.clog2<#hw.param.decl.ref<"DEPTH">>`.
+    `#hw.param.expr.clog2<#hw.param.decl.ref<"DEPTH">> : i32`.
   }];
 }
 
