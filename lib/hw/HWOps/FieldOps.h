@@ -42,6 +42,21 @@ mlir::LogicalResult verifyFieldAccess(OpT op, mlir::Type type,
   return mlir::success();
 }
 
+/// Parses `{attrs} : type`, and reports `error` at `errorLoc` if that is no
+/// `AggregateT`.
+template <typename AggregateT>
+mlir::ParseResult parseAttrsAndType(mlir::OpAsmParser &parser,
+                                    mlir::OperationState &state,
+                                    mlir::Type &type, llvm::SMLoc errorLoc,
+                                    llvm::StringRef error) {
+  if (parser.parseOptionalAttrDict(state.attributes) ||
+      parser.parseColonType(type))
+    return mlir::failure();
+  if (!type_isa<AggregateT>(type))
+    return parser.emitError(errorLoc, error);
+  return mlir::success();
+}
+
 /// Stores the position of the field `name` of `type` in a parsed `OpT`, and
 /// returns the type of the field, or null if there is none.
 template <typename OpT, typename AggregateT>
@@ -74,11 +89,9 @@ mlir::ParseResult parseFieldAccess(mlir::OpAsmParser &parser,
   if (parser.parseOperand(input) || parser.parseLSquare() ||
       parser.parseAttribute(name) || parser.parseRSquare() ||
       (isUpdate && (parser.parseComma() || parser.parseOperand(newValue))) ||
-      parser.parseOptionalAttrDict(state.attributes) ||
-      parser.parseColonType(type))
+      parseAttrsAndType<AggregateT>(parser, state, type, typeErrorLoc,
+                                    "invalid kind of type specified"))
     return mlir::failure();
-  if (!type_isa<AggregateT>(type))
-    return parser.emitError(typeErrorLoc, "invalid kind of type specified");
 
   mlir::Type fieldType = setParsedField<OpT, AggregateT>(state, type, name);
   if (!fieldType)

@@ -10,12 +10,9 @@ ParseResult StructCreateOp::parse(OpAsmParser &parser, OperationState &state) {
   SmallVector<OpAsmParser::UnresolvedOperand, 8> inputs;
   Type type;
   if (parser.parseOperandList(inputs, AsmParser::Delimiter::Paren) ||
-      parser.parseOptionalAttrDict(state.attributes) ||
-      parser.parseColonType(type))
+      parseAttrsAndType<StructType>(parser, state, type, parser.getNameLoc(),
+                                    "expected !hw.struct type or alias"))
     return failure();
-  if (!type_isa<StructType>(type))
-    return parser.emitError(parser.getNameLoc(),
-                            "expected !hw.struct type or alias");
 
   SmallVector<Type, 8> fieldTypes;
   type_cast<StructType>(type).getInnerTypes(fieldTypes);
@@ -48,12 +45,9 @@ ParseResult StructExplodeOp::parse(OpAsmParser &parser, OperationState &state) {
   OpAsmParser::UnresolvedOperand input;
   Type type;
   if (parser.parseOperand(input) ||
-      parser.parseOptionalAttrDict(state.attributes) ||
-      parser.parseColonType(type))
+      parseAttrsAndType<StructType>(parser, state, type, parser.getNameLoc(),
+                                    "invalid kind of type specified"))
     return failure();
-  if (!type_isa<StructType>(type))
-    return parser.emitError(parser.getNameLoc(),
-                            "invalid kind of type specified");
   type_cast<StructType>(type).getInnerTypes(state.types);
   return parser.resolveOperand(input, type, state.operands);
 }

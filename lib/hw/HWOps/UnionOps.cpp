@@ -18,12 +18,9 @@ ParseResult UnionCreateOp::parse(OpAsmParser &parser, OperationState &state) {
   Type type;
   if (parser.parseAttribute(name) || parser.parseComma() ||
       parser.parseOperand(input) ||
-      parser.parseOptionalAttrDict(state.attributes) ||
-      parser.parseColonType(type))
+      parseAttrsAndType<UnionType>(parser, state, type, parser.getNameLoc(),
+                                   "expected !hw.union type or alias"))
     return failure();
-  if (!type_isa<UnionType>(type))
-    return parser.emitError(parser.getNameLoc(),
-                            "expected !hw.union type or alias");
 
   Type fieldType = setParsedField<UnionCreateOp, UnionType>(state, type, name);
   if (!fieldType)
