@@ -148,11 +148,7 @@ static LogicalResult flattenCreations(ArrayConcatOp op,
   SmallVector<Value> elements;
   for (Value part : op.getInputs())
     llvm::append_range(elements, part.getDefiningOp()->getOperands());
-  if (elements.empty() || elements.size() != getNumElements(op.getResult()) ||
-      !llvm::all_equal(ValueRange(elements).getTypes()))
-    return failure();
-  rewriter.replaceOpWithNewOp<ArrayCreateOp>(op, op.getType(), elements);
-  return success();
+  return replaceWithCreation(rewriter, op, elements);
 }
 
 // concat(slice(a, i + n), slice(a, i) of n) -> slice(a, i)

@@ -78,17 +78,6 @@ static std::optional<uint64_t> getConstantIndex(ArrayInjectOp update) {
   return index.getZExtValue();
 }
 
-/// Replaces `op` by the array of `elements`, if that is a valid operation.
-static LogicalResult replaceWithCreation(PatternRewriter &rewriter,
-                                         ArrayInjectOp op,
-                                         ValueRange elements) {
-  if (!llvm::all_equal(elements.getTypes()))
-    return failure();
-  rewriter.setInsertionPoint(op);
-  rewriter.replaceOpWithNewOp<ArrayCreateOp>(op, op.getType(), elements);
-  return success();
-}
-
 /// Returns whether an update at a constant index follows on `op`.
 static bool isContinued(ArrayInjectOp op) {
   return llvm::any_of(op->getUses(), [](OpOperand &use) {

@@ -1,8 +1,7 @@
 #include "Rewriting.h"
 
+#include "Arrays.h"
 #include "Constants.h"
-#include "sarnic/hw/HWAttributes.h"
-#include "sarnic/hw/HWTypes.h"
 
 using namespace mlir;
 using namespace sarnic;
@@ -33,6 +32,17 @@ LogicalResult hw::replaceWith(PatternRewriter &rewriter, Operation *op,
   if (!canReplace(op->getResult(0), replacement))
     return failure();
   rewriter.replaceOp(op, replacement);
+  return success();
+}
+
+LogicalResult hw::replaceWithCreation(PatternRewriter &rewriter, Operation *op,
+                                      ValueRange elements) {
+  Value array = op->getResult(0);
+  if (elements.empty() || elements.size() != getNumElements(array) ||
+      !llvm::all_equal(elements.getTypes()))
+    return failure();
+  rewriter.setInsertionPoint(op);
+  rewriter.replaceOpWithNewOp<ArrayCreateOp>(op, array.getType(), elements);
   return success();
 }
 

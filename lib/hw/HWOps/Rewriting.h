@@ -30,6 +30,12 @@ mlir::OpFoldResult foldTo(mlir::Value result, mlir::OpFoldResult candidate);
 mlir::LogicalResult replaceWith(mlir::PatternRewriter &rewriter,
                                 mlir::Operation *op, mlir::Value replacement);
 
+/// Replaces `op`, which yields an array, by the creation of `elements`, if that
+/// is a valid operation of the same type.
+mlir::LogicalResult replaceWithCreation(mlir::PatternRewriter &rewriter,
+                                        mlir::Operation *op,
+                                        mlir::ValueRange elements);
+
 /// Folds to the list of `constants` if they are all integers.
 mlir::OpFoldResult foldToIntegerList(mlir::Value result,
                                      llvm::ArrayRef<mlir::Attribute> constants);
