@@ -176,12 +176,7 @@ struct HWModuleLikeSignatureConversion : ConversionPattern {
         return failure();
     }
 
-    PortLists lists(getContext(), newPorts);
-    rewriter.modifyOpInPlace(op, [&] {
-      module.setHWModuleType(lists.type);
-      module.setAllPortAttrs(lists.attrs);
-      module.setAllPortLocsAttrs(lists.locs);
-    });
+    rewriter.modifyOpInPlace(op, [&] { setAllPorts(module, newPorts); });
     return success();
   }
 };

@@ -56,6 +56,15 @@ PortLists::PortLists(MLIRContext *context, ArrayRef<PortInfo> ports) {
   }
 }
 
+void hw::setAllPorts(HWModuleLike module, ArrayRef<PortInfo> ports) {
+  PortLists lists(module.getContext(), ports);
+  // Otherwise the new type would first have the old dictionaries carried over.
+  module.removeAllPortAttrs();
+  module.setHWModuleType(lists.type);
+  module.setAllPortAttrs(lists.attrs);
+  module.setAllPortLocsAttrs(lists.locs);
+}
+
 Location HWModuleOp::getPortLoc(size_t portId) {
   ModuleType type = getModuleType();
   if (type.isOutput(portId))
@@ -127,12 +136,7 @@ void hw::modifyModulePorts(HWModuleLike module, PortEdits inputs,
   SmallVector<PortInfo> newPorts;
   modifyModuleArgs(oldPorts, /*inputs=*/true, inputs, newPorts);
   modifyModuleArgs(oldPorts, /*inputs=*/false, outputs, newPorts);
-
-  PortLists lists(module.getContext(), newPorts);
-  module.removeAllPortAttrs();
-  module.setHWModuleType(lists.type);
-  module.setAllPortAttrs(lists.attrs);
-  module.setAllPortLocsAttrs(lists.locs);
+  setAllPorts(module, newPorts);
 }
 
 std::pair<StringAttr, BlockArgument>

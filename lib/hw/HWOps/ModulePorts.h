@@ -33,6 +33,9 @@ struct PortLists {
   llvm::SmallVector<mlir::Attribute> locs;
 };
 
+/// Replaces the ports of `module` with their attributes and locations.
+void setAllPorts(HWModuleLike module, llvm::ArrayRef<PortInfo> ports);
+
 /// The changes to one side of a module's ports, in ascending order of index.
 struct PortEdits {
   llvm::ArrayRef<std::pair<unsigned, PortInfo>> insertions = {};
