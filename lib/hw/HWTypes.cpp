@@ -46,7 +46,15 @@ static Type parseBareType(AsmParser &parser) {
 }
 
 Type HWDialect::parseType(DialectAsmParser &parser) const {
-  return parseBareType(parser);
+  Type type = parseBareType(parser);
+  // MLIR drops whatever a type leaves unread of the text in its brackets, such
+  // as the `<>` of `!hw.string<>`.
+  if (type && peekText(parser) < parser.getFullSymbolSpec().end()) {
+    parser.emitError(parser.getCurrentLocation(),
+                     "unexpected text after the type");
+    return {};
+  }
+  return type;
 }
 
 void HWDialect::printType(Type type, DialectAsmPrinter &printer) const {

@@ -10,6 +10,11 @@
 
 // -----
 
+// expected-error @below {{unexpected text after the type}}
+!t = !hw.string<>
+
+// -----
+
 // expected-error @below {{invalid kind of attribute specified}}
 !t = !hw.int<[8]>
 
