@@ -203,7 +203,9 @@ LogicalResult InOutType::verify(function_ref<InFlightDiagnostic()> emitError,
 /// struct fields.
 static Type removeAliases(Type type) {
   return TypeSwitch<Type, Type>(type)
-      .Case([](TypeAliasType alias) { return alias.getCanonicalType(); })
+      .Case([](TypeAliasType alias) {
+        return removeAliases(alias.getCanonicalType());
+      })
       .Case<ArrayType, UnpackedArrayType>([](auto array) {
         Attribute size = array.getSizeAttr();
         if (isa<IntegerAttr>(size))

@@ -88,11 +88,17 @@ TEST_F(TypesTest, CanonicalTypes) {
         parseType(canonical))
         << inner;
 
+  auto ref = parseAttr<SymbolRefAttr>("@s::@t");
   Type narrowSize = ArrayType::get(&context, builder.getI1Type(),
                                    builder.getI32IntegerAttr(2));
-  EXPECT_EQ(TypeAliasType::get(parseAttr<SymbolRefAttr>("@s::@t"), narrowSize)
-                .getCanonicalType(),
+  EXPECT_EQ(TypeAliasType::get(ref, narrowSize).getCanonicalType(),
             parseType("!hw.array<2xi1>"));
+
+  // A canonical type that a client supplied is itself made canonical.
+  Type aliased = parseType("!hw.struct<a: !hw.typealias<@s::@t, i4>>");
+  auto given = TypeAliasType::get(&context, ref, aliased, aliased);
+  EXPECT_EQ(TypeAliasType::get(ref, given).getCanonicalType(),
+            parseType("!hw.struct<a: i4>"));
 }
 
 TEST_F(TypesTest, CastsStopAtTheFirstMatch) {
