@@ -148,6 +148,15 @@ TEST_F(ModuleOpsTest, BuilderDefaults) {
   EXPECT_TRUE(open.getBodyBlock()->empty());
 }
 
+TEST_F(ModuleOpsTest, ArgumentOfInOutPortIsWrappedOnce) {
+  ModulePortInfo inouts(ArrayRef<PortInfo>{port(kInOut, "a", "i8")});
+  // A port that already holds the type of its value.
+  inouts.ports.push_back(port(kInOut, "b", "!hw.inout<i8>"));
+  auto module = HWModuleOp::create(builder, loc, name("M"), inouts);
+  EXPECT_EQ(strs(module.getBodyBlock()->getArgumentTypes()),
+            (Strings{"!hw.inout<i8>", "!hw.inout<i8>"}));
+}
+
 TEST_F(ModuleOpsTest, BodyBuilder) {
   ports.push_back(port(kOut, "z"));
   ports.push_back(port(kIn, "c"));
