@@ -51,6 +51,11 @@ hw.module @parameters<W: i32, B: !byte>() {
   %4 = hw.param.value !byte = #hw.param.decl.ref<"B">
   // CHECK-NEXT: hw.param.value !hw.int<#hw.param.decl.ref<"W">> = 3 : i8
   %5 = hw.param.value !wide = 3 : i8
+  // A number under a type that no literal takes keeps its own type.
+  // CHECK-NEXT: hw.param.value !hw.array<2xi4> = 5 : i8{{$}}
+  %6 = hw.param.value !hw.array<2xi4> = 5 : i8
+  // CHECK-NEXT: hw.param.value !hw.enum<A> = 1.500000e+00 : f32{{$}}
+  %7 = hw.param.value !hw.enum<A> = 1.5 : f32
 }
 
 // Outside a module there is nothing to check a value against.

@@ -145,12 +145,12 @@ LogicalResult AggregateConstantOp::verify() {
   return checkAttributes(*this, getFields(), getType());
 }
 
-/// Returns the type with which an integer literal is read as a value of `type`.
-/// MLIR only takes a builtin one, so under a parametric type it is null and the
-/// literal gives its own.
+/// Returns the type with which a number is read as a value of `type`. MLIR only
+/// takes a builtin integer or float type, so under any other type, such as a
+/// parametric integer or an array, it is null and the number gives its own.
 static Type getLiteralType(Type type) {
   Type canonical = getCanonicalType(type);
-  return isa<IntType>(canonical) ? Type() : canonical;
+  return isa<IntegerType, FloatType>(canonical) ? canonical : Type();
 }
 
 ParseResult hw::parseParamValue(OpAsmParser &parser, Attribute &value,
@@ -165,7 +165,7 @@ ParseResult hw::parseParamValue(OpAsmParser &parser, Attribute &value,
 void hw::printParamValue(OpAsmPrinter &printer, Operation *, Attribute value,
                          Type type) {
   printer << type << " = ";
-  if (isa<IntegerAttr>(value) && !getLiteralType(type))
+  if (isa<IntegerAttr, FloatAttr>(value) && !getLiteralType(type))
     printer.printAttribute(value);
   else
     printer.printAttributeWithoutType(value);
