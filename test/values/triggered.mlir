@@ -1,5 +1,5 @@
 // RUN: sarnic-opt %s --verify-roundtrip | sarnic-opt | FileCheck %s
-// RUN: sarnic-opt %s --canonicalize=test-convergence=true | FileCheck %s
+// RUN: sarnic-opt %s --canonicalize=test-convergence=true | sarnic-opt | FileCheck %s
 
 // CHECK-LABEL: @triggered
 hw.module @triggered(in %clk : i1, in %a : i8, in %b : i16) {
