@@ -99,6 +99,7 @@ TEST_F(ConstantOpsTest, MaterializesInsideAModule) {
        "param.value !hw.typealias<@p::@t, i8> = 1"},
       {"1 : i8", R"(!hw.int<#hw.param.decl.ref<"W">>)",
        R"(param.value !hw.int<#hw.param.decl.ref<"W">> = 1 : i8)"},
+      {"1 : i8", "!hw.array<2xi4>", "param.value !hw.array<2xi4> = 1 : i8"},
       {R"(#hw.param.decl.ref<"W"> : i32)", "i32",
        R"(param.value i32 = #hw.param.decl.ref<"W">)"},
       {"[true]", "!hw.typealias<@p::@t, !hw.uarray<1xi1>>",
