@@ -30,6 +30,9 @@ void HWDialect::registerAttributes() {
 /// Parses the operands that follow `param.expr.<opcodeName>`.
 static Attribute parseParamExpr(AsmParser &parser, StringRef opcodeName,
                                 Type type) {
+  // The operands of an expression without a type carry their own.
+  if (isa_and_nonnull<NoneType>(type))
+    type = {};
   SmallVector<TypedAttr, 4> operands;
   if (parser.parseCommaSeparatedList(AsmParser::Delimiter::LessGreater, [&] {
         return parser.parseAttribute(operands.emplace_back(), type);
@@ -90,10 +93,20 @@ static ParseResult parseBracketedString(AsmParser &parser, StringAttr &text) {
                  parser.parseGreater());
 }
 
+/// Parses the `: type` that may follow an attribute for which the framework
+/// supplied no type. MLIR never prints the none type, so no type means none.
+static ParseResult parseOptionalColonType(AsmParser &parser, Type &type) {
+  if (!type && succeeded(parser.parseOptionalColon()))
+    return parser.parseType(type);
+  if (!type)
+    type = NoneType::get(parser.getContext());
+  return success();
+}
+
 Attribute ParamDeclRefAttr::parse(AsmParser &parser, Type type) {
   StringAttr name;
   if (parseBracketedString(parser, name) ||
-      (!type && parser.parseColonType(type)))
+      parseOptionalColonType(parser, type))
     return {};
   return get(name, type);
 }
@@ -105,11 +118,9 @@ void ParamDeclRefAttr::print(AsmPrinter &printer) const {
 Attribute ParamVerbatimAttr::parse(AsmParser &parser, Type type) {
   StringAttr text;
   if (parseBracketedString(parser, text) ||
-      (!type && succeeded(parser.parseOptionalColon()) &&
-       parser.parseType(type)))
+      parseOptionalColonType(parser, type))
     return {};
-  // MLIR never prints the none type, so its absence has to mean that type.
-  return type ? get(text, type) : get(text);
+  return get(text, type);
 }
 
 void ParamVerbatimAttr::print(AsmPrinter &printer) const {
@@ -132,9 +143,15 @@ Attribute ParamExprAttr::parse(AsmParser &parser, Type) {
 }
 
 void ParamExprAttr::print(AsmPrinter &printer) const {
+  // Operands are read with the type of the expression, or with their own when
+  // it has none, as a concatenation that begins with a merged string has.
+  bool typed = !isa<NoneType>(getType());
   printer << '.' << stringifyPEO(getOpcode()) << '<';
   llvm::interleaveComma(getOperands(), printer, [&](Attribute operand) {
-    printer.printAttributeWithoutType(operand);
+    if (typed)
+      printer.printAttributeWithoutType(operand);
+    else
+      printer.printAttribute(operand);
   });
   printer << '>';
 }

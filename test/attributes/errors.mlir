@@ -51,11 +51,6 @@ module attributes {test.a = #hw.param.decl<W: i32>} {}
 
 // -----
 
-// expected-error @below {{expected ':'}}
-module attributes {test.a = #hw.param.decl.ref<"W">} {}
-
-// -----
-
 // expected-error @below {{invalid kind of attribute specified}}
 module attributes {test.a = #hw.param.verbatim<1> : i32} {}
 

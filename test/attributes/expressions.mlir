@@ -186,6 +186,15 @@ module @strings attributes {test.cases = [
   #hw.param.expr.str.concat<"a", #hw.param.expr.str.concat<#A, "b">> : i32
 ]} {}
 
+// The operands of an expression without a type are written with their own.
+// CHECK-LABEL: @untyped
+module @untyped attributes {test.cases = [
+  // CHECK-SAME: [#hw.param.expr.str.concat<"ab", #hw.param.decl.ref<"A"> : i32, "c", 1 : i8, #hw.param.decl.ref<"V">>,
+  #hw.param.expr.str.concat<"a", "b", #A, "c" : i8, 1 : i8, #hw.param.decl.ref<"V"> : none>,
+  // CHECK-SAME: {{^}} #hw.param.decl<"S": none = #hw.param.expr.str.concat<"ab", #hw.param.decl.ref<"A"> : i32>>]
+  #hw.param.decl<"S": none = #hw.param.expr.str.concat<"a", "b", #A> : none>
+]} {}
+
 // CHECK-LABEL: @not_integers
 module @not_integers attributes {test.cases = [
   // CHECK-SAME: [#hw.param.expr.add<2.000000e+00, 1.000000e+00> : f32,

@@ -21,8 +21,11 @@ module @declarations attributes {test.cases = [
 module @references attributes {test.cases = [
   // CHECK-SAME: [#hw.param.decl.ref<"W"> : i32,
   #hw.param.decl.ref<"W"> : i32,
-  // CHECK-SAME: {{^}} #hw.param.decl.ref<"W"> : i8]
-  #hw<param.decl.ref<"W"> : i8>
+  // CHECK-SAME: {{^}} #hw.param.decl.ref<"W"> : i8,
+  #hw<param.decl.ref<"W"> : i8>,
+  // The none type is never printed.
+  // CHECK-SAME: {{^}} #hw.param.decl.ref<"V">]
+  #hw.param.decl.ref<"V"> : none
 ]} {}
 
 // CHECK-LABEL: @verbatim

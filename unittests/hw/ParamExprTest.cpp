@@ -79,3 +79,15 @@ TEST_F(ParamExprTest, HugeProductsAreNotMultipliedOut) {
   EXPECT_EQ(productOfSums(13), std::pair(PEO::Mul, size_t(13)));
   EXPECT_EQ(productOfSums(64), std::pair(PEO::Mul, size_t(64)));
 }
+
+TEST_F(ParamExprTest, UntypedExpressionsReadBackUnchanged) {
+  TypedAttr a = builder.getStringAttr("a");
+  TypedAttr b = value(R"("b" : i8)");
+  TypedAttr none =
+      ParamDeclRefAttr::get(builder.getStringAttr("V"), builder.getNoneType());
+  for (TypedAttr built :
+       {ParamExprAttr::get(PEO::StrConcat, {a, a, ref("W"), b}),
+        ParamExprAttr::get(PEO::StrConcat, {a, a, none, value("1 : i64")}),
+        none})
+    EXPECT_EQ(parseAttr(str(built)), built) << str(built);
+}
