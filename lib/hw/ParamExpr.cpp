@@ -210,10 +210,36 @@ static TypedAttr simplifyAdd(Operands &operands) {
   return ParamExprAttr::get(PEO::Add, terms);
 }
 
+/// Multiplies modulo the width in time that grows with the significant bits of
+/// the operands, not with the width: an integer type may be millions of bits
+/// wide, and a full product of that size takes seconds.
+static APInt multiply(const APInt &lhs, const APInt &rhs) {
+  unsigned width = lhs.getBitWidth();
+  if (lhs.isZero() || rhs.isZero())
+    return APInt::getZero(width);
+  // Modulo 2^width, lhs * rhs is the product of the odd parts of their
+  // magnitudes, shifted by their trailing zeros and negated when the signs
+  // differ. The magnitude of the minimum signed value is itself, unsigned.
+  APInt lhsPart = lhs.abs(), rhsPart = rhs.abs();
+  unsigned shift = lhsPart.countr_zero() + rhsPart.countr_zero();
+  if (shift >= width)
+    return APInt::getZero(width);
+  lhsPart.lshrInPlace(lhsPart.countr_zero());
+  rhsPart.lshrInPlace(rhsPart.countr_zero());
+  unsigned productWidth = std::min<uint64_t>(
+      width, uint64_t(lhsPart.getActiveBits()) + rhsPart.getActiveBits());
+  APInt product =
+      lhsPart.zextOrTrunc(productWidth) * rhsPart.zextOrTrunc(productWidth);
+  product = product.zextOrTrunc(width).shl(shift);
+  if (lhs.isNegative() != rhs.isNegative())
+    product.negate();
+  return product;
+}
+
 // mul(add(a, b), c) -> add(mul(c, a), mul(c, b))
 static TypedAttr simplifyMul(Operands &operands) {
   if (TypedAttr result =
-          simplifyAssocOp(PEO::Mul, operands, std::multiplies(), isOne, isZero))
+          simplifyAssocOp(PEO::Mul, operands, multiply, isOne, isZero))
     return result;
 
   // The canonical order puts sums first.

@@ -12,6 +12,13 @@ module @constants attributes {test.cases = [
   #hw.param.expr.add<1, 2, 3> : i32,
   // CHECK-SAME: {{^}} 16 : i8,
   #hw.param.expr.mul<16, 17> : i8,
+  // CHECK-SAME: {{^}} -128 : i8, -128 : i8, 0 : i8, -79 : i8, 51 : i8,
+  #hw.param.expr.mul<-128, 3> : i8, #hw.param.expr.mul<64, -6> : i8,
+  #hw.param.expr.mul<-128, -128> : i8, #hw.param.expr.mul<-7, 9, -5, 3> : i8,
+  #hw.param.expr.mul<-3, -17> : i8,
+  // A product in millions of bits takes no longer than its significant bits.
+  // CHECK-SAME: {{^}} -51 : i8000000, -51 : i8000000,
+  #hw.param.expr.mul<-3, 17> : i8000000, #hw.param.expr.mul<-1, 51> : i8000000,
   // CHECK-SAME: {{^}} 8 : i32,
   #hw.param.expr.and<12, 10> : i32,
   // CHECK-SAME: {{^}} 14 : i32,
