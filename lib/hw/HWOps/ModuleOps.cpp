@@ -85,7 +85,7 @@ void HWModuleOp::build(OpBuilder &builder, OperationState &state,
   Region &body = *state.regions.front();
   body.emplaceBlock();
   for (const PortInfo &port : ports.getPortsOfDirection(/*inputs=*/true))
-    body.addArgument(isa<InOutType>(port.type) ? port.type : getValueType(port),
+    body.addArgument(getPortValueType(port),
                      getLocOrUnknown(builder.getContext(), port.loc));
   if (shouldEnsureTerminator)
     ensureTerminator(body, builder, state.location);
