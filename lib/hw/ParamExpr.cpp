@@ -221,11 +221,12 @@ static APInt multiply(const APInt &lhs, const APInt &rhs) {
   // magnitudes, shifted by their trailing zeros and negated when the signs
   // differ. The magnitude of the minimum signed value is itself, unsigned.
   APInt lhsPart = lhs.abs(), rhsPart = rhs.abs();
-  unsigned shift = lhsPart.countr_zero() + rhsPart.countr_zero();
+  unsigned lhsZeros = lhsPart.countr_zero(), rhsZeros = rhsPart.countr_zero();
+  unsigned shift = lhsZeros + rhsZeros;
   if (shift >= width)
     return APInt::getZero(width);
-  lhsPart.lshrInPlace(lhsPart.countr_zero());
-  rhsPart.lshrInPlace(rhsPart.countr_zero());
+  lhsPart.lshrInPlace(lhsZeros);
+  rhsPart.lshrInPlace(rhsZeros);
   unsigned productWidth = std::min<uint64_t>(
       width, uint64_t(lhsPart.getActiveBits()) + rhsPart.getActiveBits());
   APInt product =
