@@ -96,10 +96,11 @@ static ParseResult parseBracketedString(AsmParser &parser, StringAttr &text) {
 /// Parses the `: type` that may follow an attribute for which the framework
 /// supplied no type. MLIR never prints the none type, so no type means none.
 static ParseResult parseOptionalColonType(AsmParser &parser, Type &type) {
-  if (!type && succeeded(parser.parseOptionalColon()))
+  if (type)
+    return success();
+  if (succeeded(parser.parseOptionalColon()))
     return parser.parseType(type);
-  if (!type)
-    type = NoneType::get(parser.getContext());
+  type = NoneType::get(parser.getContext());
   return success();
 }
 
