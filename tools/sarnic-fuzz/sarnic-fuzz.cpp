@@ -1,11 +1,16 @@
 // A libFuzzer target over IR text. Run it with scripts/fuzz.
 
+#include "mlir/Bytecode/BytecodeReader.h"
+#include "mlir/Bytecode/BytecodeWriter.h"
 #include "mlir/Dialect/Func/IR/FuncOps.h"
 #include "mlir/IR/BuiltinOps.h"
 #include "mlir/IR/Verifier.h"
 #include "mlir/Parser/Parser.h"
+#include "mlir/Pass/PassManager.h"
 #include "mlir/Transforms/GreedyPatternRewriteDriver.h"
+#include "mlir/Transforms/Passes.h"
 #include "sarnic/hw/HWOps.h"
+#include "llvm/Support/MemoryBufferRef.h"
 
 using namespace mlir;
 
@@ -18,14 +23,35 @@ static void require(bool condition, StringRef claim, ModuleOp design = {}) {
   std::abort();
 }
 
-static bool readsBack(ModuleOp design) {
+static std::string print(Operation *op) {
   std::string text;
-  llvm::raw_string_ostream(text) << design;
-  return static_cast<bool>(
-      parseSourceString<ModuleOp>(text, design.getContext()));
+  llvm::raw_string_ostream(text) << *op;
+  return text;
 }
 
-static LogicalResult canonicalize(ModuleOp design) {
+static OwningOpRef<ModuleOp> read(StringRef text, MLIRContext *context) {
+  return parseSourceString<ModuleOp>(text, context);
+}
+
+/// Writes `design` as bytecode and reads it back.
+static OwningOpRef<ModuleOp> throughBytecode(ModuleOp design) {
+  std::string bytes;
+  llvm::raw_string_ostream stream(bytes);
+  if (failed(writeBytecodeToFile(design, stream)))
+    return {};
+  ParserConfig config(design.getContext());
+  Block block;
+  if (failed(readBytecodeFile(llvm::MemoryBufferRef(bytes, "bytecode"), &block,
+                              config)) ||
+      !llvm::hasSingleElement(block))
+    return {};
+  auto result = dyn_cast<ModuleOp>(block.front());
+  if (result)
+    result->remove();
+  return result;
+}
+
+static LogicalResult canonicalize(ModuleOp design, bool topDown) {
   MLIRContext *context = design.getContext();
   RewritePatternSet patterns(context);
   for (RegisteredOperationName name :
@@ -34,8 +60,22 @@ static LogicalResult canonicalize(ModuleOp design) {
   return applyPatternsGreedily(
       design, std::move(patterns),
       GreedyRewriteConfig()
-          .setUseTopDownTraversal()
+          .setUseTopDownTraversal(topDown)
           .setRegionSimplificationLevel(GreedySimplifyRegionLevel::Normal));
+}
+
+static LogicalResult propagateAndShare(ModuleOp design) {
+  PassManager passes(design.getContext());
+  passes.addPass(createSCCPPass());
+  passes.addPass(createCSEPass());
+  return passes.run(design);
+}
+
+/// Whether the text holds an operation in generic form, which can give values
+/// types that the custom syntax does not write.
+static bool hasGenericOperation(StringRef text) {
+  return text.contains("\"hw.") || text.contains("\"func.") ||
+         text.contains("\"builtin.");
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
@@ -51,19 +91,41 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     sawError |= diagnostic.getSeverity() == DiagnosticSeverity::Error;
   });
 
-  OwningOpRef<ModuleOp> design = parseSourceString<ModuleOp>(text, &context);
+  OwningOpRef<ModuleOp> design = read(text, &context);
   require(design || sawError, "a refusal comes with an error");
   if (!design)
     return 0;
+  require(!sawError, "a design that reads comes without an error", *design);
 
   sawError = false;
   require(succeeded(sarnic::hw::detail::verifyInnerRefNamespace(*design)) ||
               sawError,
           "a bad inner reference comes with an error", *design);
 
-  bool didReadBack = readsBack(*design);
-  require(succeeded(canonicalize(*design)), "rewriting converges", *design);
-  require(succeeded(verify(*design)), "the result verifies", *design);
-  require(readsBack(*design) || !didReadBack, "the result reads back", *design);
+  // What verifies prints as text and bytecode that read back as itself.
+  std::string printed = print(*design);
+  OwningOpRef<ModuleOp> reread = read(printed, &context);
+  bool didReadBack = static_cast<bool>(reread);
+  if (!hasGenericOperation(text)) {
+    require(didReadBack, "the design reads back", *design);
+    require(print(*reread) == printed, "the design reads back as itself",
+            *design);
+    OwningOpRef<ModuleOp> decoded = throughBytecode(*design);
+    require(decoded && print(*decoded) == printed,
+            "the design's bytecode reads back as itself", *design);
+  }
+
+  for (bool topDown : {true, false}) {
+    OwningOpRef<ModuleOp> copy = design->clone();
+    require(succeeded(canonicalize(*copy, topDown)), "rewriting converges",
+            *copy);
+    require(succeeded(verify(*copy)), "the result verifies", *copy);
+    require(read(print(*copy), &context) || !didReadBack,
+            "the result reads back", *copy);
+  }
+  require(succeeded(propagateAndShare(*design)),
+          "propagation and sharing keep the design valid", *design);
+  require(read(print(*design), &context) || !didReadBack,
+          "the result reads back", *design);
   return 0;
 }
