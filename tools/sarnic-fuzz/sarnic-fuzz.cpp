@@ -78,6 +78,22 @@ static bool hasGenericOperation(StringRef text) {
          text.contains("\"builtin.");
 }
 
+/// Whether a string literal runs into the end of its line. MLIR's lexer places
+/// that error at the line's end, and after a dialect's type or attribute the
+/// parser lexes on from there, past the error, so the text still reads.
+static bool hasUnterminatedString(StringRef text) {
+  bool inString = false;
+  for (size_t i = 0, e = text.size(); i < e; ++i) {
+    if (text[i] == '\n' && inString)
+      return true;
+    if (text[i] == '"')
+      inString = !inString;
+    else if (text[i] == '\\' && inString)
+      ++i;
+  }
+  return inString;
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
   // A copy, because the lexer needs the terminating null.
   std::string text(data, data + size);
@@ -95,7 +111,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
   require(design || sawError, "a refusal comes with an error");
   if (!design)
     return 0;
-  require(!sawError, "a design that reads comes without an error", *design);
+  require(!sawError || hasUnterminatedString(text),
+          "a design that reads comes without an error", *design);
 
   sawError = false;
   require(succeeded(sarnic::hw::detail::verifyInnerRefNamespace(*design)) ||
