@@ -2,6 +2,7 @@
 
 #include "PortDetail.h"
 #include "TypeDetail.h"
+#include "mlir/IR/RegionKindInterface.h"
 #include "llvm/ADT/SmallVectorExtras.h"
 
 using namespace mlir;
@@ -213,8 +214,37 @@ LogicalResult PortConverterImpl::run() {
   return success(succeeded(oldArguments.finish()) && allUpdated);
 }
 
+/// Moves the operations between `previous` (or the start of the block) and
+/// `instance` that use its results, directly or through each other, to just
+/// after it, in their order. Where values must dominate their uses, the
+/// conversions built them too early.
+static void moveUsersAfter(Operation *previous, InstanceOp instance) {
+  if (!mayHaveSSADominance(*instance->getParentRegion()))
+    return;
+  Block::iterator begin = previous ? std::next(previous->getIterator())
+                                   : instance->getBlock()->begin();
+  SmallPtrSet<Operation *, 8> users = {instance};
+  auto usesResults = [&](Operation *nested) {
+    return llvm::any_of(nested->getOperands(), [&](Value operand) {
+      return users.contains(operand.getDefiningOp());
+    });
+  };
+  Operation *last = instance;
+  for (Operation &op : llvm::make_early_inc_range(
+           llvm::make_range(begin, instance->getIterator())))
+    if (op.walk([&](Operation *nested) {
+            return usesResults(nested) ? WalkResult::interrupt()
+                                       : WalkResult::advance();
+          }).wasInterrupted()) {
+      users.insert(&op);
+      op.moveAfter(last);
+      last = &op;
+    }
+}
+
 LogicalResult PortConverterImpl::updateInstance(InstanceOp instance) {
   Location loc = instance.getLoc();
+  Operation *previous = instance->getPrevNode();
   OpBuilder before(instance);
   BackedgeBuilder backedges(before, loc);
 
@@ -259,6 +289,7 @@ LogicalResult PortConverterImpl::updateInstance(InstanceOp instance) {
   for (auto [backedge, result] :
        llvm::zip_equal(newResults, rebuilt.getResults()))
     backedge.setValue(result);
+  moveUsersAfter(previous, rebuilt);
 
   moduleNode->getGraph().replaceInstance(instance, rebuilt);
   instance->dropAllReferences();

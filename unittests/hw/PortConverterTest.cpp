@@ -267,3 +267,30 @@ TEST_F(PortConverterTest, DroppingAPortInUseIsAnError) {
     EXPECT_TRUE(succeeded(verify(*design)));
   }
 }
+
+TEST_F(PortConverterTest, ResultsAreUsedAfterTheInstanceInAnSSARegion) {
+  ASSERT_TRUE(load(R"(
+    hw.module.extern @M(in %a : i1, out y : i1, out z : i1)
+    hw.module @Top(in %clk : i1, in %a : i1) {
+      hw.triggered posedge %clk(%a) : i1 {
+      ^bb0(%x : i1):
+        %y, %z = hw.instance "u" @M(a: %x: i1) -> (y: i1, z: i1)
+        "test.sink"(%y, %z) : (i1, i1) -> ()
+      }
+    })"));
+  ASSERT_TRUE(convert<Split>({"a", "y", "z"}));
+  expectDesign(R"(
+    hw.module.extern @M(in %a_0 : i1, in %a_1 : i1, out y_0 : i1,
+                        out y_1 : i1, out z_0 : i1, out z_1 : i1)
+    hw.module @Top(in %clk : i1, in %a : i1) {
+      hw.triggered posedge %clk(%a) : i1 {
+      ^bb0(%x : i1):
+        %s:2 = "test.split"(%x) : (i1) -> (i1, i1)
+        %u:4 = hw.instance "u" @M(a_0: %s#0: i1, a_1: %s#1: i1)
+            -> (y_0: i1, y_1: i1, z_0: i1, z_1: i1)
+        %y = "test.join"(%u#0, %u#1) : (i1, i1) -> i1
+        %z = "test.join"(%u#2, %u#3) : (i1, i1) -> i1
+        "test.sink"(%y, %z) : (i1, i1) -> ()
+      }
+    })");
+}

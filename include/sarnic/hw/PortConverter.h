@@ -109,7 +109,9 @@ public:
 
   /// Replaces an instance with the old ports by one with the new, once `run`
   /// has changed them. Of its discardable attributes only those of dialects are
-  /// kept. Fails if a conversion leaves an old result in use.
+  /// kept. In a region with dominance, what the conversions built from the new
+  /// results is moved after the new instance. Fails if a conversion leaves an
+  /// old result in use.
   mlir::LogicalResult updateInstance(InstanceOp instance);
 
   /// Returns the module whose ports are converted.
