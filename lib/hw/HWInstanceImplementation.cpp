@@ -246,6 +246,12 @@ PortInfo hw::getInstancePort(Operation *instance, bool isOutput, size_t index,
   return port;
 }
 
+ModuleType hw::getInstanceModuleType(ModuleType type, ArrayAttr parameters,
+                                     Location loc) {
+  return type.resolveParametricTypes(parameters, loc, /*emitErrors=*/false)
+      .value_or(type);
+}
+
 SmallVector<PortInfo> instance_like_impl::getPortList(Operation *instance) {
   FunctionType signature = getModuleType(instance);
   SmallVector<PortInfo> ports;

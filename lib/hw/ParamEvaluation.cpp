@@ -93,14 +93,41 @@ static FailureOr<Type> evaluateParametricArrayType(const Bindings &bindings,
   return ArrayT::get(type.getContext(), *element, *size);
 }
 
+static FailureOr<Type> evaluateInOutType(const Bindings &bindings,
+                                         InOutType type) {
+  FailureOr<Type> element = evaluateType(bindings, type.getElementType());
+  if (failed(element))
+    return failure();
+  return InOutType::get(*element);
+}
+
+/// Evaluates the fields of a struct or union in order, keeping their names and
+/// offsets.
+template <typename FieldListT>
+static FailureOr<Type> evaluateFieldListType(const Bindings &bindings,
+                                             FieldListT type) {
+  SmallVector<typename FieldListT::FieldInfo> fields(type.getElements());
+  for (auto &field : fields) {
+    FailureOr<Type> evaluated = evaluateType(bindings, field.type);
+    if (failed(evaluated))
+      return failure();
+    field.type = *evaluated;
+  }
+  return FieldListT::get(type.getContext(), fields);
+}
+
 FailureOr<Type> hw::evaluateType(const Bindings &bindings, Type type) {
-  if (auto integer = dyn_cast<IntType>(type))
-    return evaluateIntType(bindings, integer);
-  if (auto array = dyn_cast<ArrayType>(type))
-    return evaluateParametricArrayType(bindings, array);
-  if (auto array = dyn_cast<UnpackedArrayType>(type))
-    return evaluateParametricArrayType(bindings, array);
-  return type;
+  // An alias stays as it is, since its declaration names the aliased type.
+  return TypeSwitch<Type, FailureOr<Type>>(type)
+      .Case([&](IntType integer) { return evaluateIntType(bindings, integer); })
+      .Case<ArrayType, UnpackedArrayType>([&](auto array) {
+        return evaluateParametricArrayType(bindings, array);
+      })
+      .Case([&](InOutType inout) { return evaluateInOutType(bindings, inout); })
+      .Case<StructType, UnionType>([&](auto fieldList) {
+        return evaluateFieldListType(bindings, fieldList);
+      })
+      .Default([](Type other) { return other; });
 }
 
 FailureOr<TypedAttr> hw::evaluateParametricAttr(Location loc,
@@ -129,6 +156,14 @@ bool hw::isParametricType(Type type) {
       .Case<ArrayType, UnpackedArrayType>([](auto array) {
         return isParametricType(array.getElementType()) ||
                isParamAttrWithParamRef(array.getSizeAttr());
+      })
+      .Case([](InOutType inout) {
+        return isParametricType(inout.getElementType());
+      })
+      .Case<StructType, UnionType>([](auto fieldList) {
+        return llvm::any_of(fieldList.getElements(), [](const auto &field) {
+          return isParametricType(field.type);
+        });
       })
       .Default(false);
 }

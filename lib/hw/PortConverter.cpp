@@ -249,10 +249,8 @@ LogicalResult PortConverterImpl::updateInstance(InstanceOp instance) {
   BackedgeBuilder backedges(before, loc);
 
   // The conversions must see the types that the results are going to have.
-  ModuleType type = mod.getHWModuleType();
-  type = type.resolveParametricTypes(instance.getParameters(), loc,
-                                     /*emitErrors=*/false)
-             .value_or(type);
+  ModuleType type = getInstanceModuleType(mod.getHWModuleType(),
+                                          instance.getParameters(), loc);
   SmallVector<Backedge> newResults =
       llvm::map_to_vector(type.getOutputTypes(),
                           [&](Type output) { return backedges.get(output); });

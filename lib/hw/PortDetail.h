@@ -43,6 +43,12 @@ inline mlir::Location getLocOrUnknown(mlir::MLIRContext *context,
 PortInfo getInstancePort(mlir::Operation *instance, bool isOutput, size_t index,
                          mlir::Type type);
 
+/// Returns the ports that an instance with `parameters` sees of a module of
+/// `type`. Types that do not resolve are left as they are, for the verifier to
+/// report.
+ModuleType getInstanceModuleType(ModuleType type, mlir::ArrayAttr parameters,
+                                 mlir::Location loc);
+
 } // namespace sarnic::hw
 
 #endif // SARNIC_LIB_HW_PORTDETAIL_H

@@ -81,6 +81,25 @@ hw.module @Top() {
 // -----
 
 // expected-note @below {{module declared here}}
+hw.module.extern @M<W: i32>(inout %c : !hw.int<#hw.param.decl.ref<"W">>)
+hw.module @Top(inout %c : i5) {
+  // expected-error @below {{'hw.instance' op operand type #0 must be '!hw.inout<i4>', but got '!hw.inout<i5>'}}
+  hw.instance "u" @M<W: i32 = 4>(c: %c: !hw.inout<i5>) -> ()
+}
+
+// -----
+
+// expected-note @below {{module declared here}}
+hw.module.extern @M<W: i32>(
+    out y : !hw.struct<f: !hw.uarray<2xint<#hw.param.decl.ref<"W">>>>)
+hw.module @Top() {
+  // expected-error @below {{'hw.instance' op result type #0 must be '!hw.struct<f: !hw.uarray<2xi4>>', but got '!hw.struct<f: !hw.uarray<2xi5>>'}}
+  hw.instance "u" @M<W: i32 = 4>() -> (y: !hw.struct<f: !hw.uarray<2xi5>>)
+}
+
+// -----
+
+// expected-note @below {{module declared here}}
 hw.module.extern @M(out y : i1, out z : i1)
 hw.module @Top() {
   // expected-error @below {{'hw.instance' op result label #1 must be "z", but got "x"}}
@@ -95,6 +114,17 @@ hw.module @Top() {
   // expected-error @below {{Could not find parameter W in the provided parameters for the expression!}}
   // expected-error @below {{'hw.instance' op failed to resolve parametric input of instantiated module}}
   hw.instance "u" @M() -> (y: i4)
+}
+
+// -----
+
+// expected-note @below {{module declared here}}
+hw.module.extern @M<W: i32>(
+    out y : !hw.inout<union<u: !hw.int<#hw.param.decl.ref<"W">>>>)
+hw.module @Top() {
+  // expected-error @below {{Could not find parameter W in the provided parameters for the expression!}}
+  // expected-error @below {{'hw.instance' op failed to resolve parametric input of instantiated module}}
+  hw.instance "u" @M() -> (y: !hw.inout<union<u: i4>>)
 }
 
 // -----

@@ -25,9 +25,15 @@ hw.module.extern @Wide<W: i32 = 1, "a b": none>(
 // The type of one parameter may depend on another.
 hw.module.extern @Init<W: i32, V: !hw.int<#hw.param.decl.ref<"W">>>()
 hw.module.extern @Source<W: i32>(out y : !hw.int<#hw.param.decl.ref<"W">>)
+hw.module.extern @Nested<W: i32, N: i32>(
+    inout %c : !hw.int<#hw.param.decl.ref<"W">>,
+    in %d : !hw.uarray<#hw.param.decl.ref<"N">xstruct<f: !hw.int<#hw.param.decl.ref<"W">>>>,
+    out s : !hw.struct<f: !hw.union<u: !hw.array<2xint<#hw.param.decl.ref<"W">>>, v: i1 offset 2>>,
+    out t : !hw.inout<array<#hw.param.decl.ref<"N">xint<#hw.param.decl.ref<"W">>>>)
 
 // CHECK-LABEL: hw.module @Parameters
-hw.module @Parameters<N: i32>(in %a : i4) {
+hw.module @Parameters<N: i32>(in %a : i4, inout %c : i4,
+                              in %d : !hw.uarray<3xstruct<f: i4>>) {
   // CHECK-NEXT: @Wide<W: i32 = 4, "a b": none = "text">(a: %a: i4) -> (y: !hw.array<4xi1>)
   hw.instance "u" @Wide<W: i32 = 4, "a b": none = "text">(a: %a: i4)
       -> (y: !hw.array<4xi1>)
@@ -36,6 +42,12 @@ hw.module @Parameters<N: i32>(in %a : i4) {
   // CHECK-NEXT: @Source<W: i32 = #hw.param.expr.add<#hw.param.decl.ref<"N">, 1>>() -> (y: !hw.int<#hw.param.expr.add<#hw.param.decl.ref<"N">, 1>>)
   hw.instance "w" @Source<W: i32 = #hw.param.expr.add<1, #hw.param.decl.ref<"N">>>()
       -> (y: !hw.int<#hw.param.expr.add<#hw.param.decl.ref<"N">, 1>>)
+  // Widths and sizes are resolved inside inouts, structs, unions and arrays.
+  // CHECK-NEXT: @Nested<W: i32 = 4, N: i32 = 3>(c: %c: !hw.inout<i4>, d: %d: !hw.uarray<3xstruct<f: i4>>) -> (s: !hw.struct<f: !hw.union<u: !hw.array<2xi4>, v: i1 offset 2>>, t: !hw.inout<array<3xi4>>)
+  hw.instance "x" @Nested<W: i32 = 4, N: i32 = 3>(c: %c: !hw.inout<i4>,
+      d: %d: !hw.uarray<3xstruct<f: i4>>)
+      -> (s: !hw.struct<f: !hw.union<u: !hw.array<2xi4>, v: i1 offset 2>>,
+          t: !hw.inout<array<3xi4>>)
 }
 
 // Outside a module there are no parameters to hold a reference against.

@@ -39,6 +39,21 @@ TEST_F(InstanceTest, BuilderResolvesWhatItCan) {
   EXPECT_EQ(unresolved.getType(0), child.getPort(1).type);
 }
 
+TEST_F(InstanceTest, BuilderResolvesInsideAggregates) {
+  child = add<HWModuleLike>(R"(
+    hw.module.extern @Nested<W: i32>(
+        in %a : i1,
+        out y : !hw.struct<f: !hw.uarray<2xunion<u: !hw.int<#hw.param.decl.ref<"W">>>>>,
+        inout %b : !hw.int<#hw.param.decl.ref<"W">>,
+        out z : !hw.inout<array<#hw.param.decl.ref<"W">xi1>>))");
+  InstanceOp nested =
+      instantiate(parseAttr<ArrayAttr>(R"([#hw.param.decl<"W": i32 = 8>])"));
+  EXPECT_EQ(strs(nested.getResultTypes()),
+            (Strings{"!hw.struct<f: !hw.uarray<2xunion<u: i8>>>",
+                     "!hw.inout<array<8xi1>>"}));
+  expectReadsBack();
+}
+
 TEST_F(InstanceTest, InputsComeBeforeOutputs) {
   instance->setAttr("argLocs", parseAttr(R"([loc("a")])"));
   auto ports = cast<PortList>(*instance);

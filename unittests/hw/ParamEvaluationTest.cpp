@@ -64,6 +64,13 @@ TEST_F(ParamEvaluationTest, Types) {
       {"!hw.array<#hw.param.expr.add<" + ref("N") + ", 1>xi1>",
        "!hw.array<5xi1>"},
       {"!hw.int<" + ref("OUTER") + ">", "!hw.int<" + ref("N") + ">"},
+      {"!hw.inout<" + word + ">", "!hw.inout<i8>"},
+      {"!hw.struct<a: " + word + ", b: i1>", "!hw.struct<a: i8, b: i1>"},
+      {"!hw.union<a: i1, b: " + word + " offset 3>",
+       "!hw.union<a: i1, b: i8 offset 3>"},
+      {"!hw.inout<uarray<2xstruct<a: !hw.union<b: !hw.array<" + ref("N") + "x" +
+           word + ">>>>>",
+       "!hw.inout<uarray<2xstruct<a: !hw.union<b: !hw.array<4xi8>>>>>"},
   };
   auto evaluate = [&](Type type) {
     return evaluateParametricType(loc, parameters, type).value_or(Type());
@@ -75,8 +82,8 @@ TEST_F(ParamEvaluationTest, Types) {
 
   for (
       const std::string &text : Strings{
-          "!hw.struct<a: " + word + ">", "!hw.union<a: " + word + ">",
-          "!hw.inout<" + word + ">", "!hw.typealias<@s::@t, " + word + ">",
+          "!hw.struct<a: i1, b: !hw.typealias<@s::@t, " + word + ">>",
+          "!hw.inout<union<a: i1>>", "!hw.typealias<@s::@t, " + word + ">",
           R"(!hw.array<2xint<#hw.param.expr.clog2<#hw.param.verbatim<"W">>>>)"}) {
     EXPECT_FALSE(isParametricType(parseType(text))) << text;
     EXPECT_EQ(evaluate(parseType(text)), parseType(text)) << text;
@@ -93,6 +100,9 @@ TEST_F(ParamEvaluationTest, FirstFailureIsReportedOnRequest) {
        missing("Y")},
       {"!hw.array<" + ref("X") + "xint<" + ref("Y") + ">>", missing("X")},
       {"!hw.array<2xint<" + ref("UNSET") + ">>", missing("UNSET")},
+      {"!hw.inout<struct<a: i1, b: !hw.int<" + ref("X") +
+           ">, c: !hw.union<d: !hw.int<" + ref("Y") + ">>>>",
+       missing("X")},
       {"!hw.int<" + ref("LIST") + ">", "invalid parameter value []"},
       {"!hw.int<" + ref("NEGATIVE") + ">", badWidth + "-1 : i32"},
       {"!hw.int<" + ref("HUGE") + ">", badWidth + "4294967304 : i64"},

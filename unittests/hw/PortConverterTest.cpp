@@ -202,19 +202,27 @@ TEST_F(PortConverterTest, ModuleInstantiatesItself) {
 
 TEST_F(PortConverterTest, ParametricResultsAreResolved) {
   ASSERT_TRUE(load(R"(
-    hw.module.extern @M<W: i32>(out y : !hw.int<#hw.param.decl.ref<"W">>)
-    hw.module @Top(out y : i8) {
-      %y = hw.instance "u" @M<W: i32 = 8>() -> (y: i8)
-      hw.output %y : i8
+    !s = !hw.struct<f: !hw.int<#hw.param.decl.ref<"W">>>
+    hw.module.extern @M<W: i32>(out y : !hw.int<#hw.param.decl.ref<"W">>,
+                                out z : !s)
+    hw.module @Top(out y : i8, out z : !hw.struct<f: i8>) {
+      %y, %z = hw.instance "u" @M<W: i32 = 8>()
+          -> (y: i8, z: !hw.struct<f: i8>)
+      hw.output %y, %z : i8, !hw.struct<f: i8>
     })"));
-  ASSERT_TRUE(convert<Split>({"y"}));
+  ASSERT_TRUE(convert<Split>({"y", "z"}));
   expectDesign(R"(
+    !s = !hw.struct<f: !hw.int<#hw.param.decl.ref<"W">>>
     hw.module.extern @M<W: i32>(out y_0 : !hw.int<#hw.param.decl.ref<"W">>,
-                                out y_1 : !hw.int<#hw.param.decl.ref<"W">>)
-    hw.module @Top(out y : i8) {
+                                out y_1 : !hw.int<#hw.param.decl.ref<"W">>,
+                                out z_0 : !s, out z_1 : !s)
+    hw.module @Top(out y : i8, out z : !hw.struct<f: i8>) {
       %y = "test.join"(%u#0, %u#1) : (i8, i8) -> i8
-      %u:2 = hw.instance "u" @M<W: i32 = 8>() -> (y_0: i8, y_1: i8)
-      hw.output %y : i8
+      %z = "test.join"(%u#2, %u#3)
+          : (!hw.struct<f: i8>, !hw.struct<f: i8>) -> !hw.struct<f: i8>
+      %u:4 = hw.instance "u" @M<W: i32 = 8>()
+          -> (y_0: i8, y_1: i8, z_0: !hw.struct<f: i8>, z_1: !hw.struct<f: i8>)
+      hw.output %y, %z : i8, !hw.struct<f: i8>
     })");
 }
 

@@ -21,9 +21,9 @@ mlir::FailureOr<mlir::TypedAttr>
 evaluateParametricAttr(mlir::Location loc, mlir::ArrayAttr parameters,
                        mlir::Attribute attr, bool emitErrors = true);
 
-/// Applies `evaluateParametricAttr` to integer widths and array sizes, and
-/// fails if one is out of range. Structs, unions, inouts and aliases are
-/// returned as they are.
+/// Applies `evaluateParametricAttr` to integer widths and array sizes, at any
+/// depth of arrays, inouts, structs and unions, and fails if one is out of
+/// range. Aliases are returned as they are.
 mlir::FailureOr<mlir::Type> evaluateParametricType(mlir::Location loc,
                                                    mlir::ArrayAttr parameters,
                                                    mlir::Type type,

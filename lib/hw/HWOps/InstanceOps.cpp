@@ -15,10 +15,7 @@ void InstanceOp::build(OpBuilder &builder, OperationState &state,
   if (!parameters)
     parameters = builder.getArrayAttr({});
   ModuleType type = cast<HWModuleLike>(module).getHWModuleType();
-  // Types that do not resolve are left for the verifier to report.
-  ModuleType resolved = type.resolveParametricTypes(parameters, state.location,
-                                                    /*emitErrors=*/false)
-                            .value_or(type);
+  ModuleType resolved = getInstanceModuleType(type, parameters, state.location);
   build(builder, state, resolved.getOutputTypes(), name,
         FlatSymbolRefAttr::get(module), inputs,
         builder.getArrayAttr(type.getInputNames()),
