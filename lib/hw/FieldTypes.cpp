@@ -46,8 +46,8 @@ static Type parseFieldList(
       reportDuplicate(parser.emitError(loc), field.name, where);
     return parseSuffix(field);
   };
-  if (parser.parseCommaSeparatedList(AsmParser::Delimiter::LessGreater,
-                                     parseField) ||
+  if (parseCommaSeparatedList(parser, AsmParser::Delimiter::LessGreater,
+                              parseField) ||
       names.size() != fields.size())
     return {};
   return AggregateT::get(parser.getContext(), fields);
@@ -208,8 +208,8 @@ Type EnumType::parse(AsmParser &parser) {
     names.push_back(name);
     return success();
   };
-  if (parser.parseCommaSeparatedList(AsmParser::Delimiter::LessGreater,
-                                     parseEnumerator))
+  if (parseCommaSeparatedList(parser, AsmParser::Delimiter::LessGreater,
+                              parseEnumerator))
     return {};
   return get(parser.getContext(), ArrayAttr::get(parser.getContext(), names));
 }

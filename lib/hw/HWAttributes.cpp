@@ -34,7 +34,7 @@ static Attribute parseParamExpr(AsmParser &parser, StringRef opcodeName,
   if (isa_and_nonnull<NoneType>(type))
     type = {};
   SmallVector<TypedAttr, 4> operands;
-  if (parser.parseCommaSeparatedList(AsmParser::Delimiter::LessGreater, [&] {
+  if (parseCommaSeparatedList(parser, AsmParser::Delimiter::LessGreater, [&] {
         return parser.parseAttribute(operands.emplace_back(), type);
       }))
     return {};

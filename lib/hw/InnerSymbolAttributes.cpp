@@ -122,7 +122,7 @@ Attribute InnerSymAttr::parse(AsmParser &parser, Type) {
   }
 
   SmallVector<InnerSymPropertiesAttr> list;
-  if (parser.parseCommaSeparatedList(AsmParser::Delimiter::Square, [&] {
+  if (parseCommaSeparatedList(parser, AsmParser::Delimiter::Square, [&] {
         return parser.parseCustomAttributeWithFallback(list.emplace_back());
       }))
     return {};

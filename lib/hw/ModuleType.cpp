@@ -58,7 +58,7 @@ static ParseResult parsePort(AsmParser &parser, ModulePort &port) {
 
 Type ModuleType::parse(AsmParser &parser) {
   SmallVector<ModulePort> ports;
-  if (parser.parseCommaSeparatedList(AsmParser::Delimiter::LessGreater, [&] {
+  if (parseCommaSeparatedList(parser, AsmParser::Delimiter::LessGreater, [&] {
         return parsePort(parser, ports.emplace_back());
       }))
     return {};

@@ -5,6 +5,15 @@
 using namespace mlir;
 using namespace sarnic;
 
+ParseResult
+hw::parseCommaSeparatedList(AsmParser &parser, AsmParser::Delimiter delimiter,
+                            function_ref<ParseResult()> parseElement) {
+  if (delimiter == AsmParser::Delimiter::LessGreater &&
+      *peekText(parser) != '<')
+    return parser.emitError(parser.getCurrentLocation(), "expected '<'");
+  return parser.parseCommaSeparatedList(delimiter, parseElement);
+}
+
 ParseResult hw::parseName(AsmParser &parser, StringAttr &name) {
   // Most names are bare, and need no copy.
   StringRef text;

@@ -13,6 +13,14 @@ inline const char *peekText(mlir::AsmParser &parser) {
   return parser.getCurrentLocation().getPointer();
 }
 
+/// Parses a comma-separated list as MLIR's parser does, but fails where the
+/// `<` that opens a list is missing: MLIR reports it and then goes on as if it
+/// had read an empty list.
+mlir::ParseResult
+parseCommaSeparatedList(mlir::AsmParser &parser,
+                        mlir::AsmParser::Delimiter delimiter,
+                        llvm::function_ref<mlir::ParseResult()> parseElement);
+
 /// Parses a bare identifier or a quoted string.
 mlir::ParseResult parseName(mlir::AsmParser &parser, mlir::StringAttr &name);
 

@@ -31,6 +31,11 @@ module attributes {test.a = #hw.param.expr.add<> : i32} {}
 
 // -----
 
+// expected-error @below {{expected '<'}}
+module attributes {test.a = #hw.param.expr.add : i32} {}
+
+// -----
+
 // expected-error @below {{parameter expr operator 'shl' cannot take 1 operand(s)}}
 module attributes {test.a = #hw.param.expr.shl<1> : i32} {}
 

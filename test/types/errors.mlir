@@ -112,3 +112,24 @@
 // The direction is looked at last.
 // expected-error @below {{expected ':'}}
 !t = !hw.modty<wire a i1>
+
+// -----
+
+// A type without its list fails, and the parse ends there.
+// expected-error @below {{expected '<'}}
+func.func private @f(!hw.struct, !hw.foo)
+
+// -----
+
+// expected-error @below {{expected '<'}}
+func.func private @f(!hw.union, !hw.foo)
+
+// -----
+
+// expected-error @below {{expected '<'}}
+func.func private @f(!hw.enum, !hw.foo)
+
+// -----
+
+// expected-error @below {{expected '<'}}
+func.func private @f(!hw.modty, !hw.foo)
