@@ -30,12 +30,14 @@ def HWIntType : HWType<"Int", "int"> {
   let summary = "Integer whose width is a parameter";
   let description = [{
     A signless integer whose width is a parameter reference or expression. A
-    constant width gives MLIR's builtin integer type instead.
+    constant width gives MLIR's builtin integer type instead. The width is read
+    as an `i32`; one of another type is written in parentheses with its type.
 
     Example:
 
     ```mlir
     !hw.int<#hw.param.decl.ref<"W">>
+    !hw.int<(#hw.param.decl.ref<"W"> : i64)>
     !hw.int<8>  // reads as i8
     ```
   }];
@@ -124,13 +126,16 @@ def HWArrayType : HWArrayTypeBase<"Array", "array", [Destructurable]> {
   let description = [{
     A fixed or parametric number of elements laid out without gaps, element 0
     in the least significant bits. The elements may hold no inout type. An
-    element type of this dialect is written without its `!hw.` prefix.
+    element type of this dialect is written without its `!hw.` prefix. The size
+    is read as an `i64`; one of another type is written in parentheses with its
+    type.
 
     Example:
 
     ```mlir
     !hw.array<4xi8>
     !hw.array<#hw.param.decl.ref<"N">xarray<2xi1>>
+    !hw.array<(4 : i32)xi8>
     ```
   }];
 }
@@ -139,7 +144,7 @@ def HWUnpackedArrayType : HWArrayTypeBase<"UnpackedArray", "uarray"> {
   let summary = "Unpacked array";
   let description = [{
     A fixed or parametric number of separate hardware values, such as the words
-    of a memory.
+    of a memory. Its size is written as that of `hw.array`.
 
     Example:
 

@@ -7,8 +7,12 @@ using namespace mlir;
 using namespace sarnic;
 using namespace sarnic::hw;
 
+IntegerType hw::getCountType(MLIRContext *context) {
+  return IntegerType::get(context, 64);
+}
+
 IntegerAttr hw::getCountAttr(MLIRContext *context, uint64_t count) {
-  return IntegerAttr::get(IntegerType::get(context, 64), APInt(64, count));
+  return IntegerAttr::get(getCountType(context), APInt(64, count));
 }
 
 uint64_t hw::getCount(IntegerAttr constant) {

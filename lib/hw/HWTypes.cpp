@@ -82,6 +82,29 @@ static void printElementType(AsmPrinter &printer, Type type) {
     printer << type;
 }
 
+/// Prints a size or width without its type if that is `readType`, the one that
+/// the parser reads it with. Otherwise the attribute and its type are written
+/// in parentheses, since MLIR refuses an attribute whose type differs from the
+/// one that it is read with.
+static void printParameter(AsmPrinter &printer, Attribute parameter,
+                           Type readType) {
+  auto typed = dyn_cast<TypedAttr>(parameter);
+  if (!typed || typed.getType() == readType)
+    return printer.printAttributeWithoutType(parameter);
+  printer << '(';
+  printer.printAttribute(parameter);
+  printer << ')';
+}
+
+/// Parses a size or width in parentheses, which brings its own type.
+template <typename AttrT>
+static OptionalParseResult parseOptionalTypedParameter(AsmParser &parser,
+                                                       AttrT &parameter) {
+  if (failed(parser.parseOptionalLParen()))
+    return std::nullopt;
+  return failure(parser.parseAttribute(parameter) || parser.parseRParen());
+}
+
 /// Returns whether `text` opens with the size 0 and its `x`. The lexer would
 /// take the `0xa` of `0xarray<2xi1>` for a number; a size that really is
 /// hexadecimal has an `x` of its own behind it.
@@ -92,6 +115,22 @@ static bool startsWithZeroSize(const char *text) {
   while (llvm::isHexDigit(*text) || llvm::isSpace(*text))
     ++text;
   return *text != 'x';
+}
+
+/// Parses a size that is written in parentheses with its type, or else a
+/// number or an attribute of the type of a count.
+static OptionalParseResult parseOptionalSize(AsmParser &parser,
+                                             Attribute &size) {
+  OptionalParseResult parsed = parseOptionalTypedParameter(parser, size);
+  if (parsed.has_value())
+    return parsed;
+  MLIRContext *context = parser.getContext();
+  uint64_t count = 0;
+  parsed = parseOptionalWord(parser, count);
+  if (!parsed.has_value())
+    return parser.parseOptionalAttribute(size, getCountType(context));
+  size = getCountAttr(context, count);
+  return parsed;
 }
 
 /// Parses the size of an array and the `x` behind it.
@@ -107,13 +146,7 @@ static ParseResult parseArraySize(AsmParser &parser, Attribute &size) {
     return success();
   }
 
-  uint64_t count = 0;
-  OptionalParseResult parsed = parseOptionalWord(parser, count);
-  if (parsed.has_value())
-    size = getCountAttr(context, count);
-  else
-    parsed = parser.parseOptionalAttribute(size, IntegerType::get(context, 64));
-
+  OptionalParseResult parsed = parseOptionalSize(parser, size);
   if (!parsed.has_value())
     return parser.emitError(parser.getNameLoc(), "expected integer");
   if (failed(*parsed))
@@ -132,7 +165,7 @@ static ParseResult parseArrayShape(AsmParser &parser, Attribute &size,
 
 static void printArrayShape(AsmPrinter &printer, Attribute size,
                             Type elementType) {
-  printer.printAttributeWithoutType(size);
+  printParameter(printer, size, getCountType(size.getContext()));
   printer << 'x';
   printElementType(printer, elementType);
 }
@@ -144,6 +177,11 @@ FailureOr<Type> hw::getIntegerTypeChecked(std::optional<Location> errorLoc,
     return Type(IntegerType::get(width.getContext(), bits));
   return emitOptionalError(errorLoc, "integer width must be between 0 and ",
                            IntegerType::kMaxWidth, ", but got ", width);
+}
+
+/// Returns the type that widths are read with.
+static IntegerType getWidthType(MLIRContext *context) {
+  return IntegerType::get(context, 32);
 }
 
 Type IntType::get(TypedAttr width) {
@@ -159,8 +197,10 @@ Type IntType::parse(AsmParser &parser) {
     return {};
   SMLoc loc = parser.getCurrentLocation();
   TypedAttr width;
-  if (parser.parseAttribute(width, parser.getBuilder().getI32Type()) ||
-      parser.parseGreater())
+  OptionalParseResult parsed = parseOptionalTypedParameter(parser, width);
+  if (!parsed.has_value())
+    parsed = parser.parseAttribute(width, getWidthType(parser.getContext()));
+  if (failed(*parsed) || parser.parseGreater())
     return {};
   auto constant = dyn_cast<IntegerAttr>(width);
   if (!constant)
@@ -171,7 +211,7 @@ Type IntType::parse(AsmParser &parser) {
 
 void IntType::print(AsmPrinter &printer) const {
   printer << '<';
-  printer.printAttributeWithoutType(getWidth());
+  printParameter(printer, getWidth(), getWidthType(getContext()));
   printer << '>';
 }
 

@@ -19,6 +19,9 @@ T getUnverified(mlir::MLIRContext *context, Parameters... parameters) {
 /// The element count of an array whose size is not a constant.
 constexpr uint64_t kUnknownCount = ~uint64_t(0);
 
+/// Returns the type that sizes of arrays are read with.
+mlir::IntegerType getCountType(mlir::MLIRContext *context);
+
 /// Returns the size attribute of an array of `count` elements.
 mlir::IntegerAttr getCountAttr(mlir::MLIRContext *context, uint64_t count);
 

@@ -39,3 +39,20 @@ func.func private @zero_size(
 // CHECK: @huge_size(!hw.array<-2xi1>, !hw.array<-9223372036854775808xi1>)
 func.func private @huge_size(
   !hw.array<18446744073709551614xi1>, !hw.array<9223372036854775808xi1>)
+
+// A size of another type than i64, which only builders make, is written with
+// its type.
+// CHECK: @typed_size(
+// CHECK-SAME: !hw.array<(3 : i32)xi8>,
+// CHECK-SAME: !hw.uarray<(true)xi8>,
+// CHECK-SAME: !hw.array<(#hw.param.decl.ref<"N"> : i32)xarray<(-1 : si8)xi1>>,
+// CHECK-SAME: !hw.array<(#hw.param.expr.add<#hw.param.decl.ref<"N">, 1> : i32)xi8>,
+// CHECK-SAME: !hw.uarray<(#hw.param.decl.ref<"N">)xi8>,
+// CHECK-SAME: !hw.array<5xi8>)
+func.func private @typed_size(
+  !hw.array<(3 : i32)xi8>,
+  !hw.uarray<(true) x i8>,
+  !hw.array<(#hw.param.decl.ref<"N"> : i32)x!hw.array<(-1 : si8)xi1>>,
+  !hw.array<(#hw.param.expr.add<1, #hw.param.decl.ref<"N">> : i32)xi8>,
+  !hw.uarray<(#hw.param.decl.ref<"N">)xi8>,
+  !hw.array<(5 : i64)xi8>)

@@ -50,6 +50,17 @@
 
 // -----
 
+// expected-error @below {{unsupported dimension kind in hw.array}}
+!t = !hw.array<("4")xi8>
+
+
+// -----
+
+// expected-error @below {{invalid kind of attribute specified}}
+!t = !hw.int<([8])>
+
+// -----
+
 // expected-error @below {{hw.array cannot contain InOut types}}
 !t = !hw.array<3xinout<i1>>
 

@@ -13,6 +13,18 @@ func.func private @parametric_width(
   !hw.int<#hw.param.verbatim<"`W">>,
   !hw.int<#hw.param.expr.shl<#hw.param.decl.ref<"W">, 3>>)
 
+// A width of another type than i32 is written with its type.
+// CHECK: @typed_width(
+// CHECK-SAME: !hw.int<(#hw.param.decl.ref<"W"> : i64)>,
+// CHECK-SAME: !hw.int<(#hw.param.verbatim<"`W">)>,
+// CHECK-SAME: !hw.int<#hw.param.decl.ref<"W">>,
+// CHECK-SAME: i8)
+func.func private @typed_width(
+  !hw.int<(#hw.param.decl.ref<"W"> : i64)>,
+  !hw.int<(#hw.param.verbatim<"`W">)>,
+  !hw.int<(#hw.param.decl.ref<"W"> : i32)>,
+  !hw.int<(8 : i64)>)
+
 // CHECK: @string(!hw.string)
 func.func private @string(!hw.string)
 

@@ -133,6 +133,49 @@ TEST_F(TypesTest, BuildersAgreeWithTheParser) {
             builder.getI32Type());
 }
 
+TEST_F(TypesTest, BuiltSizesAndWidthsReadBackTheSame) {
+  Type i8 = builder.getI8Type();
+  Type i32 = builder.getI32Type();
+  Type i64 = builder.getI64Type();
+  auto ref = [&](Type type) {
+    return ParamDeclRefAttr::get(builder.getStringAttr("N"), type);
+  };
+  auto array = [&](Attribute size) {
+    return ArrayType::get(&context, i8, size);
+  };
+  const std::pair<Type, const char *> cases[] = {
+      // Of the type that they are read with, they are printed without it.
+      {ArrayType::get(i8, 3), "!hw.array<3xi8>"},
+      {array(ref(i64)), R"(!hw.array<#hw.param.decl.ref<"N">xi8>)"},
+      {IntType::get(ref(i32)), R"(!hw.int<#hw.param.decl.ref<"N">>)"},
+      // Otherwise they are printed with it.
+      {array(builder.getI32IntegerAttr(3)), "!hw.array<(3 : i32)xi8>"},
+      {array(builder.getBoolAttr(true)), "!hw.array<(true)xi8>"},
+      {UnpackedArrayType::get(&context, i8, builder.getIndexAttr(3)),
+       "!hw.uarray<(3 : index)xi8>"},
+      {UnpackedArrayType::get(
+           &context, i8,
+           IntegerAttr::get(builder.getIntegerType(64, /*isSigned=*/false), 3)),
+       "!hw.uarray<(3 : ui64)xi8>"},
+      {array(ref(i32)), R"(!hw.array<(#hw.param.decl.ref<"N"> : i32)xi8>)"},
+      {array(ref(builder.getNoneType())),
+       R"(!hw.array<(#hw.param.decl.ref<"N">)xi8>)"},
+      {array(ParamExprAttr::get(PEO::Add,
+                                {ref(i32), builder.getI32IntegerAttr(1)})),
+       R"(!hw.array<(#hw.param.expr.add<#hw.param.decl.ref<"N">, 1> : i32))"
+       "xi8>"},
+      {IntType::get(ref(i64)), R"(!hw.int<(#hw.param.decl.ref<"N"> : i64)>)"},
+      {IntType::get(ParamVerbatimAttr::get(builder.getStringAttr("`N"))),
+       R"(!hw.int<(#hw.param.verbatim<"`N">)>)"},
+      {ArrayType::get(IntType::get(ref(i64)), 2),
+       R"(!hw.array<2xint<(#hw.param.decl.ref<"N"> : i64)>>)"},
+  };
+  for (auto [type, text] : cases) {
+    EXPECT_EQ(str(type), text);
+    EXPECT_EQ(parseType(str(type)), type) << text;
+  }
+}
+
 TEST_F(TypesTest, OnlyGetCheckedVerifies) {
   auto emit = [&] { return emitError(loc); };
   Type inout = parseType("!hw.inout<i1>");
