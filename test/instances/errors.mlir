@@ -209,6 +209,6 @@ hw.instance "u" @Outer::@M() -> ()
 // -----
 
 hw.module @WrongKind() {
-  // expected-error @below {{'hw.instance' op attribute 'doNotPrint' failed to satisfy constraint: unit attribute}}
+  // expected-error-re @below {{{{^}}'hw.instance' op attribute 'doNotPrint' failed to satisfy constraint: unit attribute}}
   hw.instance "u" @WrongKind() -> () {doNotPrint = true}
 }

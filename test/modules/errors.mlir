@@ -177,8 +177,13 @@ hw.module @M() {
 
 // -----
 
-// expected-error @below {{'hw.module.extern' op attribute 'verilogName' failed to satisfy constraint: string attribute}}
+// expected-error-re @below {{{{^}}'hw.module.extern' op attribute 'verilogName' failed to satisfy constraint: string attribute}}
 hw.module.extern @WrongKind() attributes {verilogName = @name}
+
+// -----
+
+// expected-error-re @below {{{{^}}'hw.module' op attribute 'comment' failed to satisfy constraint: string attribute}}
+hw.module @WrongKind() attributes {comment = 1} {}
 
 // -----
 

@@ -45,9 +45,11 @@ ParseResult InstanceOp::parse(OpAsmParser &parser, OperationState &state) {
   if (parseInputPortList(parser, inputs, inputTypes, parsed.argNames) ||
       parser.resolveOperands(inputs, inputTypes, inputsLoc, state.operands) ||
       parser.parseArrow() ||
-      parseOutputPortList(parser, state.types, parsed.resultNames) ||
-      parser.parseOptionalAttrDict(state.attributes) ||
-      verifyParsedAttrs<InstanceOp>(parser, state))
+      parseOutputPortList(parser, state.types, parsed.resultNames))
+    return failure();
+  SMLoc attrsLoc = parser.getCurrentLocation();
+  if (parser.parseOptionalAttrDict(state.attributes) ||
+      verifyParsedAttrs<InstanceOp>(parser, state, attrsLoc))
     return failure();
 
   setParsedProperties<InstanceOp>(state, parsed);

@@ -229,14 +229,15 @@ static ParseResult parseModule(OpAsmParser &parser, OperationState &state) {
 
   SmallVector<PortParse, 16> ports;
   if (parseOptionalParameterList(parser, parsed.parameters) ||
-      module_like_impl::parseModuleSignature(parser, ports,
-                                             parsed.module_type) ||
-      parser.parseOptionalAttrDictWithKeyword(state.attributes))
+      module_like_impl::parseModuleSignature(parser, ports, parsed.module_type))
+    return failure();
+  SMLoc attrsLoc = parser.getCurrentLocation();
+  if (parser.parseOptionalAttrDictWithKeyword(state.attributes))
     return failure();
   if (state.attributes.get("parameters"))
     return parser.emitError(loc,
                             "explicit `parameters` attributes not allowed");
-  if (verifyParsedAttrs<OpT>(parser, state))
+  if (verifyParsedAttrs<OpT>(parser, state, attrsLoc))
     return failure();
   storeParsedPorts<OpT>(parsed, ports);
   setParsedProperties<OpT>(state, parsed);

@@ -30,12 +30,15 @@ void printSliceTypes(mlir::OpAsmPrinter &printer, mlir::Operation *op,
                      mlir::Type inputType, mlir::Type indexType);
 
 /// Checks the optional inherent attributes of an `OpT` that were given in its
-/// attribute dictionary. One of the wrong kind would otherwise just vanish.
+/// attribute dictionary, which starts at `loc`. One of the wrong kind would
+/// otherwise just vanish. The error reads as the verifier's does: the parser's
+/// own errors would name the operation a second time.
 template <typename OpT>
 mlir::ParseResult verifyParsedAttrs(mlir::OpAsmParser &parser,
-                                    mlir::OperationState &state) {
+                                    mlir::OperationState &state,
+                                    llvm::SMLoc loc) {
   return OpT::verifyInherentAttrs(state.name, state.attributes, [&] {
-    return parser.emitError(parser.getNameLoc())
+    return mlir::emitError(parser.getEncodedSourceLoc(loc))
            << "'" << OpT::getOperationName() << "' op ";
   });
 }
