@@ -160,8 +160,11 @@ LogicalResult hw::verifyPortInnerSymsIfPortList(Operation *op) {
 
   for (auto [portId, port] : llvm::enumerate(portList.getPortList())) {
     InnerSymAttr symbol = port.getSym();
+    // A port that is stored without a location reads as being at an unknown
+    // one, which would not tell where the error is.
+    bool hasLoc = port.loc && !isa<UnknownLoc>(port.loc);
     auto emitPortError = [&] {
-      return emitError(port.loc ? Location(port.loc) : op->getLoc())
+      return emitError(hasLoc ? Location(port.loc) : op->getLoc())
              << "verification of inner symbol"
              << (symbol.getProps().size() > 1 ? "s" : "") << " failed on port "
              << portId << " with name " << port.name << ": ";

@@ -143,6 +143,14 @@ hw.module.extern @M(out y : !hw.array<2xi1>
 
 // -----
 
+// A port without a location sends the error to its module.
+// expected-error @below {{verification of inner symbol failed on port 0 with name "a": field id 1 is greater than the maximum field id 0}}
+"hw.module.extern"() <{sym_name = "M", parameters = [],
+    module_type = !hw.modty<input a : i1>,
+    per_port_attrs = [{hw.exportPort = #hw<innerSym[<@s,1,public>]>}]}> ({}) : () -> ()
+
+// -----
+
 // expected-error-re @below {{{{^}}Cannot find generator definition 'Schema'}}
 hw.module.generated @M, @Schema()
 
