@@ -23,6 +23,14 @@ struct NamespaceOp
   static llvm::StringRef getOperationName() { return "test.namespace"; }
 };
 
+/// The same, verified as a namespace before it is as a symbol table.
+struct RefNamespaceOp
+    : TestOp<RefNamespaceOp, mlir::OpTrait::NoTerminator,
+             mlir::OpTrait::InnerRefNamespace, mlir::OpTrait::SymbolTable> {
+  using TestOp::TestOp;
+  static llvm::StringRef getOperationName() { return "test.ref_namespace"; }
+};
+
 /// An inner symbol table that may stand anywhere.
 struct ScopeOp : TestOp<ScopeOp, mlir::OpTrait::InnerSymbolTable> {
   using TestOp::TestOp;
@@ -144,8 +152,8 @@ struct TestDialect : mlir::Dialect {
   explicit TestDialect(mlir::MLIRContext *context)
       : Dialect(getDialectNamespace(), context,
                 mlir::TypeID::get<TestDialect>()) {
-    addOperations<BareModuleOp, ChoiceOp, InstanceLikeOp, NamespaceOp, ScopeOp,
-                  SignatureOp, UseOp, ValueOp>();
+    addOperations<BareModuleOp, ChoiceOp, InstanceLikeOp, NamespaceOp,
+                  RefNamespaceOp, ScopeOp, SignatureOp, UseOp, ValueOp>();
     allowUnknownOperations();
   }
   static llvm::StringRef getDialectNamespace() { return "test"; }

@@ -132,8 +132,14 @@ checkInParallel(MLIRContext *context, ArrayRef<Operation *> ops,
   return result;
 }
 
-static Block &getNamespaceBody(Operation *op) {
-  return op->getRegion(0).front();
+/// Returns the block that holds the operations of the namespace `op`, or null
+/// after an error.
+static Block *getNamespaceBody(Operation *op) {
+  if (op->getNumRegions() == 0 || op->getRegion(0).empty()) {
+    op->emitError("InnerRefNamespace must have a body block");
+    return nullptr;
+  }
+  return &op->getRegion(0).front();
 }
 
 InnerSymbolTable &
@@ -147,9 +153,12 @@ InnerSymbolTableCollection::getInnerSymbolTable(Operation *op) {
 
 LogicalResult
 InnerSymbolTableCollection::populateAndVerifyTables(Operation *innerRefNSOp) {
+  Block *body = getNamespaceBody(innerRefNSOp);
+  if (!body)
+    return failure();
   // Every entry is made here, so that the threads never grow the map.
   SmallVector<Operation *> ops;
-  for (Operation &op : getNamespaceBody(innerRefNSOp)) {
+  for (Operation &op : *body) {
     if (!op.hasTrait<OpTrait::InnerSymbolTable>())
       continue;
     ops.push_back(&op);
@@ -200,7 +209,7 @@ LogicalResult hw::detail::verifyInnerRefNamespace(Operation *op) {
   InnerRefNamespace ns{symbols, tables};
 
   SmallVector<Operation *> containers;
-  for (Operation &child : getNamespaceBody(op)) {
+  for (Operation &child : op->getRegion(0).front()) {
     // A reference may name any symbol, and the threads must not add tables.
     if (child.hasAttr(SymbolTable::getSymbolAttrName()))
       tables.getInnerSymbolTable(&child);

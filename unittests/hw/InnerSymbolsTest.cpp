@@ -170,6 +170,18 @@ TEST_F(InnerSymbolsTest, SecondPopulationFailsSilently) {
   EXPECT_TRUE(failed(tables.populateAndVerifyTables(*design)));
 }
 
+TEST_F(InnerSymbolsTest, NamespaceNeedsABlock) {
+  EXPECT_FALSE(parseDesign(R"("test.ref_namespace"() ({}) : () -> ())"));
+  EXPECT_EQ(takeDiagnostics(),
+            Strings{"InnerRefNamespace must have a body block"});
+
+  Operation *empty = add(R"("test.ref_namespace"() ({}) : () -> ())");
+  InnerSymbolTableCollection tables;
+  EXPECT_TRUE(failed(tables.populateAndVerifyTables(empty)));
+  EXPECT_EQ(takeDiagnostics(),
+            Strings{"InnerRefNamespace must have a body block"});
+}
+
 TEST_F(InnerSymbolsTest, NamespaceTraitChecksUsersWithoutRegionsFirst) {
   EXPECT_FALSE(parseDesign(R"("test.namespace"() ({ func.func @f() {)" +
                            use("@f::@nested") + "return }\n" +
