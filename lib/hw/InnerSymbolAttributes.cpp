@@ -21,9 +21,7 @@ Attribute InnerRefAttr::parse(AsmParser &parser, Type) {
 
 void InnerRefAttr::print(AsmPrinter &printer) const {
   printer << '<';
-  printer.printSymbolName(getModule());
-  printer << "::";
-  printer.printSymbolName(getName());
+  printSymbolPath(printer, getModule(), getName());
   printer << '>';
 }
 

@@ -49,6 +49,22 @@ OptionalParseResult hw::parseOptionalWord(AsmParser &parser, uint64_t &result) {
   return success();
 }
 
+static void printSymbolName(AsmPrinter &printer, StringRef name) {
+  if (name.empty())
+    printer << "@\"\"";
+  else
+    printer.printSymbolName(name);
+}
+
+void hw::printSymbolPath(AsmPrinter &printer, StringAttr module,
+                         StringAttr name) {
+  printSymbolName(printer, module);
+  if (!name)
+    return;
+  printer << "::";
+  printSymbolName(printer, name);
+}
+
 Attribute hw::parseParameterTypeAndValue(AsmParser &parser, StringAttr name) {
   Type type;
   Attribute value;

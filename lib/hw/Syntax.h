@@ -34,6 +34,11 @@ mlir::ParseResult parseKeywordName(mlir::AsmParser &parser,
 mlir::OptionalParseResult parseOptionalWord(mlir::AsmParser &parser,
                                             uint64_t &result);
 
+/// Prints `@module`, or `@module::@name` if `name` is not null. An empty name
+/// is quoted, since MLIR's printer writes one as text that does not read back.
+void printSymbolPath(mlir::AsmPrinter &printer, mlir::StringAttr module,
+                     mlir::StringAttr name);
+
 /// Parses `: type` and an optional `= value` into a parameter declaration.
 mlir::Attribute parseParameterTypeAndValue(mlir::AsmParser &parser,
                                            mlir::StringAttr name);

@@ -12,3 +12,8 @@ hw.hierpath private @"to wire" [@"a b"::@"0", @Leaf::@w] {test.a}
 
 // CHECK: hw.hierpath @empty []
 hw.hierpath @empty []
+
+// An empty name reads back.
+// CHECK: hw.hierpath @emptyNames [@A::@"", @""::@x, @B]{{$}}
+// STORED: namepath = [#hw.innerNameRef<@A::@"">, #hw.innerNameRef<@""::@x>, @B]
+hw.hierpath @emptyNames [@A::@"", @""::@x, @B]

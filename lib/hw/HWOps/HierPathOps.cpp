@@ -1,5 +1,6 @@
 #include "OpSyntax.h"
 #include "PortDetail.h"
+#include "Syntax.h"
 #include "sarnic/hw/HWOps.h"
 
 using namespace mlir;
@@ -147,11 +148,7 @@ void HierPathOp::print(OpAsmPrinter &printer) {
   printVisibilityAndName(printer, *this, getSymName());
   printer << " [";
   llvm::interleaveComma(getNamepath(), printer, [&](Attribute element) {
-    printer.printSymbolName(getModulePart(element));
-    if (StringAttr name = getRefPart(element)) {
-      printer << "::";
-      printer.printSymbolName(name);
-    }
+    printSymbolPath(printer, getModulePart(element), getRefPart(element));
   });
   printer << ']';
   printDiscardableAttrs(printer, *this, SymbolTable::getVisibilityAttrName());
