@@ -112,6 +112,26 @@ static void printInputName(OpAsmPrinter &printer, StringRef name,
   }
 }
 
+/// Returns whether `printer` is the one with which MLIR first gathers the
+/// aliases of what will be printed. Asked for a value, it writes a bare `%`,
+/// which the printer that prints never does.
+static bool isGatheringAliases(OpAsmPrinter &printer) {
+  SmallString<16> text;
+  llvm::raw_svector_ostream os(text);
+  printer.printOperand(Value(), os);
+  return text == "%";
+}
+
+/// Returns whether to hand the locations of ports to `printer`, which prints
+/// them only if its own flags ask for debug information. Neither printer tells
+/// its flags, and the one that gathers aliases gives each location an alias,
+/// which is then printed whether or not the location is: that one is handed
+/// them only if the process-wide flags ask, as `--mlir-print-debuginfo` does.
+static bool shouldHandPortLocs(OpAsmPrinter &printer) {
+  return !isGatheringAliases(printer) ||
+         OpPrintingFlags().shouldPrintDebugInfo();
+}
+
 /// Prints the dictionary and the location of the port `index`, if it has them.
 static void printPortSuffix(OpAsmPrinter &printer, ArrayRef<Attribute> attrs,
                             ArrayRef<Location> locs, size_t index) {
@@ -121,16 +141,11 @@ static void printPortSuffix(OpAsmPrinter &printer, ArrayRef<Attribute> attrs,
     printer.printOptionalLocationSpecifier(locs[index]);
 }
 
-/// A printer does not tell its flags, so the process-wide ones decide.
-static bool shouldPrintPortLocs() {
-  return OpPrintingFlags().shouldPrintDebugInfo();
-}
-
 void module_like_impl::printModuleSignatureNew(OpAsmPrinter &printer,
                                                Region &body, ModuleType type,
                                                ArrayRef<Attribute> portAttrs,
                                                ArrayRef<Location> portLocs) {
-  if (!shouldPrintPortLocs())
+  if (!shouldHandPortLocs(printer))
     portLocs = {};
 
   printer << '(';
@@ -208,12 +223,12 @@ namespace {
 /// The arguments or the results of a function-style signature. Any of the lists
 /// may be short.
 struct SignatureSide {
-  SignatureSide(Operation *op, bool inputs) {
+  SignatureSide(Operation *op, bool inputs, bool withLocs) {
     if (auto module = dyn_cast<HWModuleLike>(op)) {
       ModuleType type = module.getHWModuleType();
       names = inputs ? type.getInputNames() : type.getOutputNames();
       attrs = inputs ? module.getAllInputAttrs() : module.getAllOutputAttrs();
-      if (shouldPrintPortLocs())
+      if (withLocs)
         locs = inputs ? module.getInputLocs() : module.getOutputLocs();
     } else {
       names.assign(getElementsOrNone(
@@ -243,7 +258,8 @@ void module_like_impl::printModuleSignature(
   if (op->getNumRegions() != 0)
     arguments = op->getRegion(0).getArguments();
 
-  SignatureSide inputs(op, /*inputs=*/true);
+  bool withLocs = shouldHandPortLocs(printer);
+  SignatureSide inputs(op, /*inputs=*/true, withLocs);
   printer << '(';
   llvm::interleaveComma(llvm::seq(argTypes.size()), printer, [&](size_t index) {
     StringRef name = inputs.getName(index);
@@ -262,7 +278,7 @@ void module_like_impl::printModuleSignature(
 
   if (resultTypes.empty())
     return;
-  SignatureSide outputs(op, /*inputs=*/false);
+  SignatureSide outputs(op, /*inputs=*/false, withLocs);
   printer << " -> (";
   llvm::interleaveComma(
       llvm::seq(resultTypes.size()), printer, [&](size_t index) {

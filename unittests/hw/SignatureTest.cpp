@@ -63,16 +63,45 @@ TEST_F(SignatureTest, Printing) {
     EXPECT_EQ(printSignature(text), expected);
 }
 
-TEST_F(SignatureTest, LocationsFollowTheProcessWideOption) {
+TEST_F(SignatureTest, LocationsPrintWheneverThePrinterAsks) {
+  auto parsed = parseDesign(R"(
+    hw.module @B(in %a : i1 loc("a"), out y : i1 loc("y")) {
+      hw.output %a : i1
+    } loc("B")
+    hw.module.extern @M(out y : i1 loc("y"), in %a : i1 loc(unknown),
+                        in %b : i1 loc("b")) loc("M")
+    test.signature() loc("op"))");
+  ASSERT_TRUE(parsed);
   registerAsmPrinterCLOptions();
   llvm::cl::Option *debugInfo =
       llvm::cl::getRegisteredOptions().lookup("mlir-print-debuginfo");
-  debugInfo->addOccurrence(0, debugInfo->ArgStr, "true");
-  std::string printed = printSignature(R"(
-    hw.module.extern @M(out y : i1 loc("y"), in %a : i1 loc(unknown),
-                        in %b : i1 loc("b"))
-    test.signature() loc("op"))");
-  debugInfo->reset();
-  EXPECT_EQ(printed,
-            R"((%a: i1, %b: i1 loc("b")) -> (y: i1 loc("y")) loc("op"))");
+
+  // Whether the process-wide option, or else the printer's flags, ask.
+  for (std::optional<bool> processWide :
+       {std::optional(true), std::optional(false), std::optional<bool>()}) {
+    SCOPED_TRACE(processWide ? *processWide : -1);
+    if (processWide.value_or(false))
+      debugInfo->addOccurrence(0, debugInfo->ArgStr, "true");
+    OpPrintingFlags flags;
+    debugInfo->reset();
+    if (processWide == false)
+      flags.enableDebugInfo();
+
+    std::string printed;
+    llvm::raw_string_ostream os(printed);
+    if (!processWide) {
+      // Not even an alias of a location is written.
+      parsed->print(os, flags);
+      EXPECT_FALSE(StringRef(printed).contains("loc")) << printed;
+      continue;
+    }
+    parsed->print(os, flags.useLocalScope());
+    for (StringRef line :
+         {R"(hw.module @B(in %a : i1 loc("a"), out y : i1 loc("y")) {)",
+          R"(hw.module.extern @M(out y : i1 loc("y"), in %a : i1, )"
+          R"(in %b : i1 loc("b")) loc("M"))",
+          R"(test.signature(%a: i1, %b: i1 loc("b")) -> (y: i1 loc("y")) )"
+          R"(loc("op"))"})
+      EXPECT_TRUE(StringRef(printed).contains(line)) << printed;
+  }
 }
