@@ -67,6 +67,24 @@ hw.module @M<A: i32, B: i32 = #hw.param.decl.ref<"A">>() {}
 
 // -----
 
+// expected-error @below {{'hw.module' op entry block argument 0 must have type 'i1' to match module signature, but has type 'i2'}}
+"hw.module"() <{sym_name = "M", parameters = [],
+    module_type = !hw.modty<input a : i1, output y : i2>}> ({
+^bb0(%a: i2):
+  hw.output %a : i2
+}) : () -> ()
+
+// -----
+
+// expected-error @below {{'hw.module' op entry block argument 1 must have type '!hw.inout<i1>' to match module signature, but has type 'i1'}}
+"hw.module"() <{sym_name = "M", parameters = [],
+    module_type = !hw.modty<input a : i1, inout b : i1>}> ({
+^bb0(%a: i1, %b: i1):
+  hw.output
+}) : () -> ()
+
+// -----
+
 // expected-error @below {{'hw.module' op region #0 ('body') failed to verify constraint: region with 1 blocks}}
 "hw.module"() <{sym_name = "M", parameters = [], module_type = !hw.modty<>}> ({}) : () -> ()
 

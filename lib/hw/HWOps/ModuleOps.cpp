@@ -327,6 +327,18 @@ LogicalResult HWModuleOp::verify() {
   if (getBody().getNumArguments() != getNumInputPorts())
     return emitOpError("entry block must have ")
            << getNumInputPorts() << " arguments to match module signature";
+
+  // The text gives each argument the type of its port.
+  ModuleType type = getModuleType();
+  for (auto [inputId, argument] : llvm::enumerate(getBody().getArguments())) {
+    Type expected =
+        getPortValueType(type.getPorts()[type.getPortIdForInputId(inputId)]);
+    if (argument.getType() != expected)
+      return emitOpError("entry block argument ")
+             << inputId << " must have type " << expected
+             << " to match module signature, but has type "
+             << argument.getType();
+  }
   return success();
 }
 

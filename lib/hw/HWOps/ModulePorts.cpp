@@ -98,7 +98,7 @@ static PortInfo keepOnlySymbol(PortInfo port) {
   return port;
 }
 
-Type hw::getPortValueType(const PortInfo &port) {
+Type hw::getPortValueType(const ModulePort &port) {
   return isa<InOutType>(port.type) ? port.type : getValueType(port);
 }
 
