@@ -73,10 +73,8 @@ bool hw::isValidParameterExpression(Attribute value, Operation *module) {
   return succeeded(checkParameterInContext(value, module, /*usingOp=*/nullptr));
 }
 
-LogicalResult hw::checkParameterValue(ParamDeclAttr parameter,
-                                      ArrayAttr moduleParameters,
-                                      const EmitErrorFn &emitError,
-                                      bool disallowParamRefs) {
+LogicalResult hw::checkParameterValueType(ParamDeclAttr parameter,
+                                          const EmitErrorFn &emitError) {
   Attribute value = parameter.getValue();
   if (!value)
     return success();
@@ -88,6 +86,17 @@ LogicalResult hw::checkParameterValue(ParamDeclAttr parameter,
     return reportError(emitError, ModuleNote::Omit, "parameter ", parameter,
                        " should have type ", parameter.getType(), "; has type ",
                        typed.getType());
-  return checkParameterInContext(value, moduleParameters, emitError,
-                                 disallowParamRefs);
+  return success();
+}
+
+LogicalResult hw::checkParameterValue(ParamDeclAttr parameter,
+                                      ArrayAttr moduleParameters,
+                                      const EmitErrorFn &emitError,
+                                      bool disallowParamRefs) {
+  if (failed(checkParameterValueType(parameter, emitError)))
+    return failure();
+  if (!parameter.getValue())
+    return success();
+  return checkParameterInContext(parameter.getValue(), moduleParameters,
+                                 emitError, disallowParamRefs);
 }

@@ -45,6 +45,11 @@ mlir::LogicalResult reportError(const EmitErrorFn &emitError, ModuleNote note,
   return mlir::failure();
 }
 
+/// Checks that the value of `parameter`, if it has one, is of the declared
+/// type.
+mlir::LogicalResult checkParameterValueType(ParamDeclAttr parameter,
+                                            const EmitErrorFn &emitError);
+
 /// Checks that the value of `parameter`, if it has one, is of the declared type
 /// and passes `checkParameterInContext`.
 mlir::LogicalResult checkParameterValue(ParamDeclAttr parameter,

@@ -172,6 +172,16 @@ hw.module @Top() {
 
 // -----
 
+// Outside a module as well: text gives a value the declared type where it can.
+hw.module.extern @M<W: i32>()
+func.func @f() {
+  // expected-error @below {{'hw.instance' op parameter #hw.param.decl<"W": i32 = true> : i32 should have type 'i32'; has type 'i1'}}
+  hw.instance "u" @M<W: i32 = true>() -> ()
+  return
+}
+
+// -----
+
 // A reference is to a parameter of the module around the instance.
 hw.module.extern @M<W: i32>()
 // expected-note @below {{module declared here}}

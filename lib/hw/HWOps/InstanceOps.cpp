@@ -81,10 +81,17 @@ LogicalResult InstanceOp::verify() {
   if (getParameters().empty())
     return success();
   auto module = (*this)->getParentOfType<HWModuleOp>();
-  if (!module)
-    return success();
-  return instance_like_impl::verifyParameterStructure(
-      getParameters(), module.getParameters(), emitErrorsOn(*this, module));
+  if (module)
+    return instance_like_impl::verifyParameterStructure(
+        getParameters(), module.getParameters(), emitErrorsOn(*this, module));
+
+  // Without a module there is nothing that a value could refer to, but its
+  // type is checked all the same: the text gives it the declared one.
+  EmitErrorFn emitError = emitErrorsOn(*this, /*module=*/nullptr);
+  for (auto parameter : getParameters().getAsRange<ParamDeclAttr>())
+    if (failed(checkParameterValueType(parameter, emitError)))
+      return failure();
+  return success();
 }
 
 LogicalResult InstanceOp::verifySymbolUses(SymbolTableCollection &symbolTable) {
