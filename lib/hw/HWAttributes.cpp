@@ -53,7 +53,8 @@ static Attribute parseParamExpr(AsmParser &parser, StringRef opcodeName,
   return ParamExprAttr::get(*opcode, operands);
 }
 
-Attribute HWDialect::parseAttribute(DialectAsmParser &parser, Type type) const {
+/// Parses an attribute of this dialect from its mnemonic on.
+static Attribute parseBareAttribute(DialectAsmParser &parser, Type type) {
   StringRef mnemonic;
   Attribute attr;
   if (generatedAttributeParser(parser, &mnemonic, type, attr).has_value())
@@ -63,6 +64,13 @@ Attribute HWDialect::parseAttribute(DialectAsmParser &parser, Type type) const {
   parser.emitError(parser.getNameLoc(), "Unexpected hw attribute '")
       << mnemonic << "'";
   return {};
+}
+
+Attribute HWDialect::parseAttribute(DialectAsmParser &parser, Type type) const {
+  Attribute attr = parseBareAttribute(parser, type);
+  if (!attr || failed(checkAllRead(parser, "attribute")))
+    return {};
+  return attr;
 }
 
 void HWDialect::printAttribute(Attribute attr,

@@ -47,13 +47,8 @@ static Type parseBareType(AsmParser &parser) {
 
 Type HWDialect::parseType(DialectAsmParser &parser) const {
   Type type = parseBareType(parser);
-  // MLIR drops whatever a type leaves unread of the text in its brackets, such
-  // as the `<>` of `!hw.string<>`.
-  if (type && peekText(parser) < parser.getFullSymbolSpec().end()) {
-    parser.emitError(parser.getCurrentLocation(),
-                     "unexpected text after the type");
+  if (!type || failed(checkAllRead(parser, "type")))
     return {};
-  }
   return type;
 }
 

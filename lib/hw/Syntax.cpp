@@ -1,5 +1,6 @@
 #include "Syntax.h"
 
+#include "mlir/IR/DialectImplementation.h"
 #include "sarnic/hw/HWAttributes.h"
 
 using namespace mlir;
@@ -12,6 +13,14 @@ hw::parseCommaSeparatedList(AsmParser &parser, AsmParser::Delimiter delimiter,
       *peekText(parser) != '<')
     return parser.emitError(parser.getCurrentLocation(), "expected '<'");
   return parser.parseCommaSeparatedList(delimiter, parseElement);
+}
+
+LogicalResult hw::checkAllRead(DialectAsmParser &parser, StringRef kind) {
+  if (peekText(parser) >= parser.getFullSymbolSpec().end())
+    return success();
+  return parser.emitError(parser.getCurrentLocation(),
+                          "unexpected text after the ")
+         << kind;
 }
 
 ParseResult hw::parseName(AsmParser &parser, StringAttr &name) {

@@ -5,6 +5,10 @@
 
 #include "mlir/IR/OpImplementation.h"
 
+namespace mlir {
+class DialectAsmParser;
+} // namespace mlir
+
 namespace sarnic::hw {
 
 /// Returns the text that `parser` has yet to read. MLIR's lexer requires it to
@@ -20,6 +24,12 @@ mlir::ParseResult
 parseCommaSeparatedList(mlir::AsmParser &parser,
                         mlir::AsmParser::Delimiter delimiter,
                         llvm::function_ref<mlir::ParseResult()> parseElement);
+
+/// Reports the text that a type or attribute of the dialect leaves unread in
+/// its brackets, which MLIR would drop, such as the `<>` of `!hw.string<>`.
+/// `kind` names what was read.
+mlir::LogicalResult checkAllRead(mlir::DialectAsmParser &parser,
+                                 llvm::StringRef kind);
 
 /// Parses a bare identifier or a quoted string.
 mlir::ParseResult parseName(mlir::AsmParser &parser, mlir::StringAttr &name);

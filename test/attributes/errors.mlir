@@ -5,6 +5,16 @@ module attributes {test.a = #hw<"innerSym">} {}
 
 // -----
 
+// expected-error @below {{unexpected text after the attribute}}
+module attributes {test.a = #hw<innerSym@k garbage>} {}
+
+// -----
+
+// expected-error @below {{unexpected text after the attribute}}
+module attributes {test.a = #hw<param.decl.ref<"W"> <"V">> : i32} {}
+
+// -----
+
 // expected-error @below {{Unexpected hw attribute 'param.exprx'}}
 module attributes {test.a = #hw.param.exprx<1>} {}
 
