@@ -119,6 +119,9 @@ def ParamDeclRefAttr
       return $_get(name.getContext(), name, type);
     }]>
   ];
+  // Parameters are looked up by their text, and a typed name would be another
+  // attribute with the same text.
+  let genVerifyDecl = 1;
 }
 
 def ParamVerbatimAttr

@@ -112,12 +112,22 @@ static ParseResult parseOptionalColonType(AsmParser &parser, Type &type) {
   return success();
 }
 
+LogicalResult
+ParamDeclRefAttr::verify(function_ref<InFlightDiagnostic()> emitError,
+                         StringAttr name, Type) {
+  if (!isa<NoneType>(name.getType()))
+    return emitError() << "parameter reference name cannot have a type";
+  return success();
+}
+
 Attribute ParamDeclRefAttr::parse(AsmParser &parser, Type type) {
+  SMLoc nameLoc = parser.getCurrentLocation();
   StringAttr name;
   if (parseBracketedString(parser, name) ||
       parseOptionalColonType(parser, type))
     return {};
-  return get(name, type);
+  return parser.getChecked<ParamDeclRefAttr>(nameLoc, parser.getContext(), name,
+                                             type);
 }
 
 void ParamDeclRefAttr::print(AsmPrinter &printer) const {

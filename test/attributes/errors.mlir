@@ -66,6 +66,11 @@ module attributes {test.a = #hw.param.decl<W: i32>} {}
 
 // -----
 
+// expected-error @below {{parameter reference name cannot have a type}}
+module attributes {test.a = #hw.param.decl.ref<"W" : i64> : i32} {}
+
+// -----
+
 // expected-error @below {{invalid kind of attribute specified}}
 module attributes {test.a = #hw.param.verbatim<1> : i32} {}
 
