@@ -31,6 +31,12 @@ enum class Signedness : bool { Unsigned, Signed };
 /// that would give more terms than this stays a product.
 constexpr uint64_t kMaxDistributedTerms = 4096;
 
+/// MLIR prints a number in time that grows with its digits times its width. A
+/// constant that needs more bits than those it is folded from together stays
+/// an expression where its bits times its width pass this: in millions of bits,
+/// a few bytes such as `shl(1, c)` would otherwise take minutes to print.
+constexpr uint64_t kMaxFoldedBitsTimesWidth = uint64_t(1) << 28;
+
 static bool isZero(const APInt &value) { return value.isZero(); }
 static bool isOne(const APInt &value) { return value.isOne(); }
 static bool isAllOnes(const APInt &value) { return value.isAllOnes(); }
@@ -62,6 +68,27 @@ static APInt extend(IntegerAttr constant, unsigned width,
       constant.getType().isUnsignedInteger())
     return value.zext(width);
   return value.sext(width);
+}
+
+/// Returns the bits that the decimal text of `constant` stands for.
+static uint64_t getPrintedBits(TypedAttr constant) {
+  APInt value = cast<IntegerAttr>(constant).getValue();
+  if (value.getBitWidth() == 0 || constant.getType().isUnsignedInteger())
+    return value.getActiveBits();
+  return value.getSignificantBits();
+}
+
+/// Returns `result` unless it is too long to be folded from `constants`.
+static TypedAttr boundFolded(IntegerAttr result,
+                             ArrayRef<TypedAttr> constants) {
+  uint64_t given = 0;
+  for (TypedAttr constant : constants)
+    given += getPrintedBits(constant);
+  uint64_t bits = getPrintedBits(result);
+  if (bits <= given ||
+      bits * getWidth(result.getType()) <= kMaxFoldedBitsTimesWidth)
+    return result;
+  return {};
 }
 
 static Rank getRank(Attribute operand) {
@@ -117,8 +144,9 @@ static bool paramExprOperandSortPredicate(TypedAttr lhs, TypedAttr rhs) {
   return compareOperands(lhs, rhs) < 0;
 }
 
-/// Folds `constants` into one of `type`. Mixed widths are folded in the widest,
-/// which the result keeps if `type` cannot hold it.
+/// Folds `constants` into one of `type`, or returns null if that is too long.
+/// Mixed widths are folded in the widest, which the result keeps if `type`
+/// cannot hold it.
 static TypedAttr foldConstants(ArrayRef<TypedAttr> constants, Type type,
                                FoldFn fold) {
   if (!type.isIntOrIndex())
@@ -137,7 +165,9 @@ static TypedAttr foldConstants(ArrayRef<TypedAttr> constants, Type type,
     value = fold(value, widen(constant));
 
   auto narrowed = IntegerAttr::get(type, value.trunc(getWidth(type)));
-  return widen(narrowed) == value ? narrowed : IntegerAttr::get(widest, value);
+  return boundFolded(widen(narrowed) == value ? narrowed
+                                              : IntegerAttr::get(widest, value),
+                     constants);
 }
 
 // op(op(b, 1), a, 2) -> op(a, b, op(1, 2))
@@ -165,6 +195,8 @@ static TypedAttr simplifyAssocOp(PEO opcode, Operands &operands, FoldFn fold,
       ArrayRef(operands).drop_until(llvm::IsaPred<IntegerAttr>);
   if (!constants.empty()) {
     TypedAttr constant = foldConstants(constants, type, fold);
+    if (!constant)
+      return {};
     operands.pop_back_n(constants.size());
     if (operands.empty() || (isAbsorbing && isConstant(constant, isAbsorbing)))
       return constant;
@@ -276,7 +308,8 @@ static TypedAttr simplifyXor(Operands &operands) {
   return simplifyAssocOp(PEO::Xor, operands, std::bit_xor(), isZero);
 }
 
-/// Folds two constants, brought to one width, into one of the left one's type.
+/// Folds two constants, brought to one width, into one of the left one's type,
+/// unless that is too long.
 static TypedAttr foldBinaryOp(const Operands &operands, Signedness lhsSign,
                               Signedness rhsSign, FoldFn fold) {
   auto lhs = dyn_cast<IntegerAttr>(operands[0]);
@@ -286,7 +319,8 @@ static TypedAttr foldBinaryOp(const Operands &operands, Signedness lhsSign,
   unsigned resultWidth = getWidth(lhs.getType());
   unsigned width = std::max({resultWidth, getWidth(rhs.getType()), 1U});
   APInt value = fold(extend(lhs, width, lhsSign), extend(rhs, width, rhsSign));
-  return IntegerAttr::get(lhs.getType(), value.trunc(resultWidth));
+  return boundFolded(IntegerAttr::get(lhs.getType(), value.trunc(resultWidth)),
+                     operands);
 }
 
 // shl(x, c) -> mul(x, 1 << c)
@@ -295,12 +329,14 @@ static TypedAttr simplifyShl(Operands &operands) {
   TypedAttr amount = operands[1];
   if (!isa<IntegerAttr>(amount) || !isArithmetic(operands))
     return {};
-  if (TypedAttr result = foldBinaryOp(operands, Signedness::Unsigned,
-                                      Signedness::Unsigned, shiftLeft))
-    return result;
+  if (isa<IntegerAttr>(operands[0]))
+    return foldBinaryOp(operands, Signedness::Unsigned, Signedness::Unsigned,
+                        shiftLeft);
   TypedAttr factor =
       foldBinaryOp({getOneOfType(amount.getType()), amount},
                    Signedness::Unsigned, Signedness::Unsigned, shiftLeft);
+  if (!factor)
+    return {};
   return ParamExprAttr::get(PEO::Mul, {operands[0], factor});
 }
 

@@ -19,6 +19,23 @@ module @constants attributes {test.cases = [
   // A product in millions of bits takes no longer than its significant bits.
   // CHECK-SAME: {{^}} -51 : i8000000, -51 : i8000000,
   #hw.param.expr.mul<-3, 17> : i8000000, #hw.param.expr.mul<-1, 51> : i8000000,
+  // A constant far longer than those it comes from, which would take minutes
+  // to print in millions of bits, is not folded.
+  // CHECK-SAME: {{^}} #hw.param.expr.and<#hw.param.expr.mul<#hw.param.expr.divu<-1, 3>, #hw.param.expr.divu<-1, 5>>, 1> : i8000000,
+  #hw.param.expr.and<#hw.param.expr.mul<#hw.param.expr.divu<-1, 3>, #hw.param.expr.divu<-1, 5>>, 1> : i8000000,
+  // CHECK-SAME: {{^}} #hw.param.expr.shl<1, 1048575> : i1048576, #hw.param.expr.shl<#hw.param.decl.ref<"A">, 1048575> : i1048576, #hw.param.expr.shru<-1, 1> : i1048576,
+  #hw.param.expr.shl<1, 1048575> : i1048576, #hw.param.expr.shl<#hw.param.decl.ref<"A">, 1048575> : i1048576,
+  #hw.param.expr.shru<-1, 1> : i1048576,
+  // Short constants, and those no longer than they are folded from, are.
+  // CHECK-SAME: {{^}} 3221225472 : i1048576, 18446744073709551616 : i8000000,
+  #hw.param.expr.shl<3, 30> : i1048576, #hw.param.expr.mul<4294967296, 4294967296> : i8000000,
+  // CHECK-SAME: {{^}} 1023 : i1048576, 0 : i1048576, 1048576 : i1048576,
+  #hw.param.expr.shru<-1, 1048566> : i1048576, #hw.param.expr.divs<-1, 3> : i1048576,
+  #hw.param.expr.clog2<-1> : i1048576,
+  // In a narrower type the same constants are folded.
+  // CHECK-SAME: {{^}} 1 : i4096, 5846006549323611672814739330865132078623730171904 : i4096,
+  #hw.param.expr.and<#hw.param.expr.mul<#hw.param.expr.divu<-1, 3>, #hw.param.expr.divu<-1, 5>>, 1> : i4096,
+  #hw.param.expr.shl<1, 162> : i4096,
   // CHECK-SAME: {{^}} 8 : i32,
   #hw.param.expr.and<12, 10> : i32,
   // CHECK-SAME: {{^}} 14 : i32,
