@@ -10,6 +10,7 @@
 #include "mlir/IR/DialectImplementation.h"
 #include "sarnic/hw/HWTypes.h"
 #include "llvm/ADT/SmallString.h"
+#include "llvm/ADT/StringExtras.h"
 #include "llvm/ADT/TypeSwitch.h"
 #include "llvm/Support/Path.h"
 
@@ -27,6 +28,86 @@ void HWDialect::registerAttributes() {
       >();
 }
 
+/// Returns the end of the string literal that `text` opens with, or null.
+static const char *skipString(const char *text) {
+  for (++text; *text != '"'; ++text) {
+    if (*text == '\0')
+      return nullptr;
+    if (*text == '\\' && text[1] != '\0')
+      ++text;
+  }
+  return text + 1;
+}
+
+/// Returns the end of the bracketed body that `text` opens with, in which
+/// strings, nested brackets and arrows are skipped, or null.
+static const char *skipBody(const char *text) {
+  unsigned depth = 0;
+  do {
+    if (*text == '"') {
+      text = skipString(text);
+      if (!text)
+        return nullptr;
+      continue;
+    }
+    if (*text == '\0')
+      return nullptr;
+    if (*text == '-' && text[1] == '>') {
+      text += 2;
+      continue;
+    }
+    depth += *text == '<';
+    depth -= *text == '>';
+    ++text;
+  } while (depth != 0);
+  return text;
+}
+
+/// Returns the end of the number that `text` opens with, or null.
+static const char *skipNumber(const char *text) {
+  if (*text == '-')
+    ++text;
+  if (!llvm::isDigit(*text))
+    return nullptr;
+  while (llvm::isAlnum(*text) || *text == '.' ||
+         ((*text == '+' || *text == '-') && llvm::toLower(text[-1]) == 'e'))
+    ++text;
+  return text;
+}
+
+/// Returns whether `text` opens with an attribute that has a type of its own,
+/// which MLIR refuses where it expects another: an alias, or a number, a string
+/// or an attribute of a dialect followed by a type.
+static bool startsWithTypedAttribute(const char *text) {
+  const char *end = nullptr;
+  if (*text == '"') {
+    end = skipString(text);
+  } else if (*text == '#') {
+    end = text + 1;
+    while (llvm::isAlnum(*end) || *end == '_' || *end == '.' || *end == '$')
+      ++end;
+    if (*end != '<')
+      return true;
+    end = skipBody(end);
+  } else {
+    end = skipNumber(text);
+  }
+  if (!end)
+    return false;
+  while (llvm::isSpace(*end))
+    ++end;
+  return *end == ':';
+}
+
+/// Parses an operand of an expression of `type`, which an operand written
+/// without a type of its own takes.
+static ParseResult parseParamExprOperand(AsmParser &parser, Type type,
+                                         TypedAttr &operand) {
+  if (type && startsWithTypedAttribute(peekText(parser)))
+    type = {};
+  return parser.parseAttribute(operand, type);
+}
+
 /// Parses the operands that follow `param.expr.<opcodeName>`.
 static Attribute parseParamExpr(AsmParser &parser, StringRef opcodeName,
                                 Type type) {
@@ -35,7 +116,7 @@ static Attribute parseParamExpr(AsmParser &parser, StringRef opcodeName,
     type = {};
   SmallVector<TypedAttr, 4> operands;
   if (parseCommaSeparatedList(parser, AsmParser::Delimiter::LessGreater, [&] {
-        return parser.parseAttribute(operands.emplace_back(), type);
+        return parseParamExprOperand(parser, type, operands.emplace_back());
       }))
     return {};
 
@@ -50,6 +131,12 @@ static Attribute parseParamExpr(AsmParser &parser, StringRef opcodeName,
         << opcodeName << "' cannot take " << operands.size() << " operand(s)";
     return {};
   }
+  // The factory gives an expression the type of its first operand. Where that
+  // is not the type written, the identity of the written type goes first, and
+  // the factory drops it again.
+  if (type && operands.front().getType() != type)
+    if (TypedAttr identity = getIdentity(*opcode, type))
+      operands.insert(operands.begin(), identity);
   return ParamExprAttr::get(*opcode, operands);
 }
 
@@ -161,16 +248,28 @@ Attribute ParamExprAttr::parse(AsmParser &parser, Type) {
   return {};
 }
 
+/// Prints an operand of an expression of `type`, with its own type where it
+/// would be read with another.
+static void printParamExprOperand(AsmPrinter &printer, TypedAttr operand,
+                                  Type type) {
+  // Without a type of the expression, the operands are read with their own, of
+  // which MLIR leaves out those that it would read by default.
+  if (isa<NoneType>(type)) {
+    printer.printAttribute(operand);
+    return;
+  }
+  printer.printAttributeWithoutType(operand);
+  // MLIR writes a bit as `true` or `false`, which is always read as a bit.
+  bool isBit =
+      isa<IntegerAttr>(operand) && operand.getType().isSignlessInteger(1);
+  if (operand.getType() != type && !isBit)
+    printer << " : " << operand.getType();
+}
+
 void ParamExprAttr::print(AsmPrinter &printer) const {
-  // Operands are read with the type of the expression, or with their own when
-  // it has none, as a concatenation that begins with a merged string has.
-  bool typed = !isa<NoneType>(getType());
   printer << '.' << stringifyPEO(getOpcode()) << '<';
-  llvm::interleaveComma(getOperands(), printer, [&](Attribute operand) {
-    if (typed)
-      printer.printAttributeWithoutType(operand);
-    else
-      printer.printAttribute(operand);
+  llvm::interleaveComma(getOperands(), printer, [&](TypedAttr operand) {
+    printParamExprOperand(printer, operand, getType());
   });
   printer << '>';
 }

@@ -8,6 +8,10 @@ namespace sarnic::hw {
 /// Returns whether an expression with `opcode` can have `count` operands.
 bool takesOperandCount(PEO opcode, size_t count);
 
+/// Returns the constant of `type` that leaves the other operands of `opcode`
+/// unchanged, or null if there is none.
+mlir::TypedAttr getIdentity(PEO opcode, mlir::Type type);
+
 /// Returns the canonical form of `opcode` over `operands`, or null when that is
 /// the expression over `operands` as they are left.
 mlir::TypedAttr

@@ -465,6 +465,24 @@ TypedAttr hw::simplifyParamExpr(PEO opcode, Operands &operands) {
   return {};
 }
 
+TypedAttr hw::getIdentity(PEO opcode, Type type) {
+  if (!type.isIntOrIndex())
+    return {};
+  unsigned width = getWidth(type);
+  switch (opcode) {
+  case PEO::Add:
+  case PEO::Or:
+  case PEO::Xor:
+    return IntegerAttr::get(type, APInt::getZero(width));
+  case PEO::Mul:
+    return getOneOfType(type);
+  case PEO::And:
+    return IntegerAttr::get(type, APInt::getAllOnes(width));
+  default:
+    return {};
+  }
+}
+
 bool hw::takesOperandCount(PEO opcode, size_t count) {
   switch (opcode) {
   case PEO::Shl:

@@ -1,5 +1,6 @@
 #include "HWTest.h"
 #include "sarnic/hw/HWAttributes.h"
+#include "sarnic/hw/HWTypes.h"
 
 using namespace mlir;
 using namespace sarnic::hw;
@@ -80,14 +81,39 @@ TEST_F(ParamExprTest, HugeProductsAreNotMultipliedOut) {
   EXPECT_EQ(productOfSums(64), std::pair(PEO::Mul, size_t(64)));
 }
 
-TEST_F(ParamExprTest, UntypedExpressionsReadBackUnchanged) {
+// Operands whose types differ from the expression's can print alike.
+TEST_F(ParamExprTest, ExpressionsReadBackUnchanged) {
   TypedAttr a = builder.getStringAttr("a");
   TypedAttr b = value(R"("b" : i8)");
-  TypedAttr none =
-      ParamDeclRefAttr::get(builder.getStringAttr("V"), builder.getNoneType());
-  for (TypedAttr built :
-       {ParamExprAttr::get(PEO::StrConcat, {a, a, ref("W"), b}),
-        ParamExprAttr::get(PEO::StrConcat, {a, a, none, value("1 : i64")}),
-        none})
+  auto untyped = [&](StringRef name) -> TypedAttr {
+    return ParamDeclRefAttr::get(builder.getStringAttr(name),
+                                 builder.getNoneType());
+  };
+  auto verbatim = [&](Type type) -> TypedAttr {
+    return ParamVerbatimAttr::get(builder.getStringAttr("v"), type);
+  };
+  TypedAttr wide = value("1099511627776 : i64");
+  TypedAttr wideSum =
+      ParamExprAttr::get(PEO::Add, {verbatim(builder.getI32Type()), wide});
+  for (TypedAttr built : {
+           ParamExprAttr::get(PEO::StrConcat, {a, a, ref("W"), b}),
+           ParamExprAttr::get(PEO::StrConcat, {a, a, untyped("V"), wide}),
+           untyped("V"),
+           ParamExprAttr::get(PEO::Add, {ref("W"), untyped("W")}),
+           ParamExprAttr::get(PEO::Add, {verbatim(builder.getI32Type()),
+                                         verbatim(builder.getNoneType())}),
+           ParamExprAttr::get(PEO::StrConcat, {ref("W"), a, b}),
+           wideSum,
+           ParamExprAttr::get(PEO::DivU, {ref("W"), wideSum}),
+           ParamExprAttr::get(PEO::ModU, {ref("W"), value("true")}),
+           ParamExprAttr::get(PEO::Mul, {wide, ref("W")}),
+           ParamExprAttr::get(
+               PEO::Xor, {verbatim(builder.getI64Type()), wideSum, ref("W")}),
+           ParamExprAttr::get(PEO::And, {value("-1 : i64"), ref("W"), ref("V"),
+                                         value("7 : i16")}),
+       })
     EXPECT_EQ(parseAttr(str(built)), built) << str(built);
+
+  Type width = IntType::get(wideSum);
+  EXPECT_EQ(parseType(str(width)), width) << str(width);
 }
