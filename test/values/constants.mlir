@@ -56,6 +56,14 @@ hw.module @parameters<W: i32, B: !byte>() {
   %6 = hw.param.value !hw.array<2xi4> = 5 : i8
   // CHECK-NEXT: hw.param.value !hw.enum<A> = 1.500000e+00 : f32{{$}}
   %7 = hw.param.value !hw.enum<A> = 1.5 : f32
+  // So does one that the literal of the result type cannot show.
+  // CHECK-NEXT: hw.param.value i8 = 300 : i16{{$}}
+  %8 = "hw.param.value"() <{value = 300 : i16}> : () -> i8
+  // CHECK-NEXT: hw.param.value i8 = 1.500000e+00 : f32{{$}}
+  %9 = "hw.param.value"() <{value = 1.5 : f32}> : () -> i8
+  // CHECK-NEXT: hw.param.value !hw.typealias<@pkg::@byte, i8> = -1 : si8{{$}}
+  %10 = hw.param.value !byte = -1 // a comment
+      : si8
 }
 
 // Outside a module there is nothing to check a value against.

@@ -153,19 +153,43 @@ static Type getLiteralType(Type type) {
   return isa<IntegerType, FloatType>(canonical) ? canonical : Type();
 }
 
+/// Returns whether a number, which `text` starts with, is followed by its type.
+static bool isWrittenWithType(const char *text) {
+  // Letters and signs in a number are hexadecimal digits, `x` and exponents.
+  while (llvm::isAlnum(*text) || *text == '.' || *text == '-' || *text == '+')
+    ++text;
+  while (true) {
+    while (llvm::isSpace(*text))
+      ++text;
+    if (text[0] != '/' || text[1] != '/')
+      return *text == ':';
+    while (*text && *text != '\n')
+      ++text;
+  }
+}
+
+/// Returns whether the value of an `hw.param.value` of `type` is written with
+/// its type: a number that a bare literal would give another type.
+static bool needsOwnType(Attribute value, Type type) {
+  return isa<IntegerAttr, FloatAttr>(value) &&
+         cast<TypedAttr>(value).getType() != getLiteralType(type);
+}
+
 ParseResult hw::parseParamValue(OpAsmParser &parser, Attribute &value,
                                 Type &type) {
   if (parser.parseType(type) || parser.parseEqual())
     return failure();
-  char next = *peekText(parser);
-  bool isLiteral = llvm::isDigit(next) || next == '-';
-  return parser.parseAttribute(value, isLiteral ? getLiteralType(type) : type);
+  const char *text = peekText(parser);
+  if (!llvm::isDigit(*text) && *text != '-')
+    return parser.parseAttribute(value, type);
+  return parser.parseAttribute(
+      value, isWrittenWithType(text) ? Type() : getLiteralType(type));
 }
 
 void hw::printParamValue(OpAsmPrinter &printer, Operation *, Attribute value,
                          Type type) {
   printer << type << " = ";
-  if (isa<IntegerAttr, FloatAttr>(value) && !getLiteralType(type))
+  if (needsOwnType(value, type))
     printer.printAttribute(value);
   else
     printer.printAttributeWithoutType(value);
