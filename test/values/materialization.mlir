@@ -1,4 +1,5 @@
 // RUN: sarnic-opt %s --canonicalize=test-convergence=true | sarnic-opt | FileCheck %s
+// RUN: sarnic-opt %s --sccp --cse | sarnic-opt | FileCheck %s --check-prefix=SCCP
 
 !byte = !hw.typealias<@pkg::@byte, i8>
 !wide = !hw.int<#hw.param.decl.ref<"W">>
@@ -47,6 +48,55 @@ hw.module @declined<W: i32>(out a : !hw.struct<a: !wide>, out b : f32) {
   %1 = hw.aggregate_constant [1.5 : f32] : !hw.struct<b: f32>
   %b = hw.struct_extract %1["b"] : !hw.struct<b: f32>
   hw.output %a, %b : !hw.struct<a: !wide>, f32
+}
+
+// No operation can hold a constant of type `index`, so the reads stay.
+!index2 = !hw.typealias<@pkg::@i, !hw.typealias<@pkg::@j, index>>
+// CHECK-LABEL: @indices
+// SCCP-LABEL: @indices
+hw.module @indices(in %i : i1, out a : index, out b : index, out c : !index2,
+                   out d : index, out e : index, out f : index) {
+  // CHECK-DAG: %{{.+}}, %{{.+}} = hw.struct_explode
+  // CHECK-DAG: %{{.+}} = hw.struct_extract %{{.+}}["f"]
+  // CHECK-DAG: %{{.+}} = hw.array_get %{{.+}}[%false]
+  // CHECK-DAG: %{{.+}} = hw.array_get %{{.+}}[%i]
+  // CHECK-DAG: %{{.+}} = hw.struct_explode %{{.+}} : !hw.struct<f: index>
+  // SCCP-DAG: %{{.+}}, %{{.+}} = hw.struct_explode
+  // SCCP-DAG: %{{.+}} = hw.struct_extract %{{.+}}["f"]
+  // SCCP-DAG: %{{.+}} = hw.array_get %{{.+}}[%false]
+  // SCCP-DAG: %{{.+}} = hw.array_get %{{.+}}[%i]
+  // SCCP-DAG: %{{.+}} = hw.struct_explode %{{.+}} : !hw.struct<f: index>
+  %0 = hw.aggregate_constant [0 : index, 1 : index] : !hw.struct<f0: index, f1: index>
+  %a, %b = hw.struct_explode %0 : !hw.struct<f0: index, f1: index>
+  %1 = hw.aggregate_constant [2 : index] : !hw.struct<f: !index2>
+  %c = hw.struct_extract %1["f"] : !hw.struct<f: !index2>
+  %2 = hw.aggregate_constant [3 : index, 4 : index] : !hw.array<2xindex>
+  %false = hw.constant false
+  %d = hw.array_get %2[%false] : !hw.array<2xindex>, i1
+  %3 = hw.aggregate_constant [5 : index, 5 : index] : !hw.array<2xindex>
+  %e = hw.array_get %3[%i] : !hw.array<2xindex>, i1
+  %4 = hw.aggregate_constant [[6 : index]] : !hw.struct<s: !hw.struct<f: index>>
+  %s = hw.struct_extract %4["s"] : !hw.struct<s: !hw.struct<f: index>>
+  %f = hw.struct_explode %s : !hw.struct<f: index>
+  hw.output %a, %b, %c, %d, %e, %f : index, index, !index2, index, index, index
+}
+
+// A value that its type cannot hold is not made into a constant of that type.
+// CHECK-LABEL: @unfit
+// SCCP-LABEL: @unfit
+hw.module @unfit(out a : i8) {
+  // SCCP-NEXT: %[[A:.+]] = hw.param.value i8 = 5 : i16
+  // SCCP-NEXT: hw.output %[[A]]
+  %a = "hw.param.value"() <{value = 5 : i16}> : () -> i8
+  hw.output %a : i8
+}
+
+// SCCP-LABEL: @unfitOutside
+func.func @unfitOutside() -> !hw.struct<a: i8, b: i8> {
+  // SCCP-NEXT: %[[A:.+]] = hw.param.value !hw.struct<a: i8, b: i8> = [1 : i8]
+  // SCCP-NEXT: return %[[A]]
+  %0 = hw.param.value !hw.struct<a: i8, b: i8> = [1 : i8]
+  return %0 : !hw.struct<a: i8, b: i8>
 }
 
 // Each kind of constant folds to its attribute, so equal ones merge.

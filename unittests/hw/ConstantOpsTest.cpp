@@ -107,7 +107,18 @@ TEST_F(ConstantOpsTest, MaterializesInsideAModule) {
       {"[true]", "i1", "nothing"},
       {R"(#hw.param.decl.ref<"W"> : i8)", "i8", "nothing"},
       {R"(#hw.param.decl.ref<"X"> : i32)", "i32", "nothing"},
-      {"#hw.enum.field<A, !hw.enum<A>>", "!hw.enum<A>", "nothing"}};
+      {"#hw.enum.field<A, !hw.enum<A>>", "!hw.enum<A>", "nothing"},
+      // Nothing that would fail its own verification.
+      {"0 : index", "index", "nothing"},
+      {"0 : index", "!hw.typealias<@p::@i, !hw.typealias<@p::@j, index>>",
+       "nothing"},
+      {"5 : i16", "i8", "nothing"},
+      {"5 : i16", "!hw.typealias<@p::@t, i8>", "nothing"},
+      {"[1 : i8]", "!hw.struct<a: i8, b: i8>", "nothing"},
+      {"1.5 : f32", "f32", "nothing"},
+      {R"("text")", "!hw.string", "nothing"},
+      {"1 : i8", "!hw.inout<i8>", "nothing"},
+      {"1.5 : f32", "i8", "param.value i8 = 1.500000e+00 : f32"}};
   for (auto [value, type, expected] : cases)
     EXPECT_EQ(materialize(value, type), expected) << value << " as " << type;
 
@@ -124,6 +135,8 @@ TEST_F(ConstantOpsTest, ParameterValuesNeedAModule) {
   builder.setInsertionPointToEnd(design->getBody());
   EXPECT_EQ(materialize("1 : i8", "i8"), "constant 1 : i8");
   EXPECT_EQ(materialize("1 : si8", "si8"), "nothing");
+  EXPECT_EQ(materialize("[1 : i8]", "!hw.struct<a: i8, b: i8>"), "nothing");
+  EXPECT_EQ(materialize("5 : i16", "i8"), "nothing");
 
   Block detached;
   builder.setInsertionPointToEnd(&detached);

@@ -7,23 +7,14 @@ using namespace mlir;
 using namespace sarnic;
 using namespace sarnic::hw;
 
-static bool isConstantOf(Attribute attr, Type type) {
-  if (isa<ArrayAttr, IntegerAttr>(attr))
-    return succeeded(checkAttributes(/*op=*/nullptr, attr, type));
-
-  // Anything else becomes an `hw.param.value`, which reads its value back with
-  // the type of its result. Only text does not mind that.
-  auto typed = dyn_cast<TypedAttr>(attr);
-  return typed && isHWValueType(type) &&
-         (typed.getType() == type || isa<StringAttr, ParamVerbatimAttr>(attr));
-}
-
 OpFoldResult hw::foldTo(Value result, OpFoldResult candidate) {
   if (!candidate)
     return {};
-  bool fits = isa<Value>(candidate)
-                  ? canReplace(result, cast<Value>(candidate))
-                  : isConstantOf(cast<Attribute>(candidate), result.getType());
+  bool fits =
+      isa<Value>(candidate)
+          ? canReplace(result, cast<Value>(candidate))
+          : getConstantKind(cast<Attribute>(candidate), result.getType(),
+                            result.getParentBlock()) != ConstantKind::None;
   return fits ? candidate : OpFoldResult();
 }
 
