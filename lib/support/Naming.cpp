@@ -1,17 +1,20 @@
 #include "sarnic/support/Naming.h"
 
 #include "mlir/IR/Builders.h"
+#include "llvm/ADT/STLExtras.h"
 #include "llvm/ADT/SmallString.h"
 #include "llvm/ADT/StringExtras.h"
 
 using namespace mlir;
 
 StringAttr sarnic::StringAttrOrRef::get(MLIRContext *context) const {
-  if (const auto *text = std::get_if<StringRef>(&name))
-    return StringAttr::get(context, *text);
-  if (const auto *twine = std::get_if<const Twine *>(&name))
-    return StringAttr::get(context, **twine);
-  return std::get<StringAttr>(name);
+  return std::visit(
+      llvm::makeVisitor(
+          [](std::monostate) { return StringAttr(); },
+          [](StringAttr attr) { return attr; },
+          [&](const Twine *text) { return StringAttr::get(context, *text); },
+          [&](auto text) { return StringAttr::get(context, text); }),
+      name);
 }
 
 SmallString<32> sarnic::getSSAName(OpAsmPrinter &printer, Value value) {

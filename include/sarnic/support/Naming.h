@@ -14,18 +14,26 @@ inline constexpr llvm::StringLiteral kNameHintAttrName = "sv.namehint";
 /// refers to the text, so it is meant for parameters and not to be stored.
 class StringAttrOrRef {
 public:
+  /// What the argument holds, in the order of the constructors.
+  enum class Kind { None, StringAttr, StringRef, Twine, CString };
+
   StringAttrOrRef() = default;
   StringAttrOrRef(mlir::StringAttr name) : name(name) {}
   StringAttrOrRef(llvm::StringRef name) : name(name) {}
   StringAttrOrRef(const std::string &name) : name(llvm::StringRef(name)) {}
-  StringAttrOrRef(const char *name) : name(llvm::StringRef(name)) {}
   StringAttrOrRef(const llvm::Twine &name) : name(&name) {}
+  StringAttrOrRef(const char *name) : name(name) {}
 
-  /// Returns the name as an attribute, which is null if there is no name.
+  Kind getKind() const { return static_cast<Kind>(name.index()); }
+
+  /// Returns the name as an attribute. It is null if there is no name or the
+  /// attribute held is null, and empty for an empty text.
   mlir::StringAttr get(mlir::MLIRContext *context) const;
 
 private:
-  std::variant<mlir::StringAttr, llvm::StringRef, const llvm::Twine *> name;
+  std::variant<std::monostate, mlir::StringAttr, llvm::StringRef,
+               const llvm::Twine *, const char *>
+      name;
 };
 
 /// Parses the name of an operation with one result. It is the result's SSA name
