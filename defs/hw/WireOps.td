@@ -24,6 +24,7 @@ def WireOp : HWOp<"wire", [
     ```mlir
     %sum = hw.wire %0 : i8
     %1 = hw.wire %0 sym @probe name "carry out" : i8
+    %2 = hw.wire %0 sym #hw<innerSym[<@low,1,public>]> : !hw.array<2xi4>
     ```
   }];
 
@@ -39,10 +40,8 @@ def WireOp : HWOp<"wire", [
             name.get($_builder.getContext()), innerSym);
     }]>
   ];
-  let assemblyFormat = [{
-    $input (`sym` $inner_sym^)? custom<ImplicitSSAName>($name) attr-dict
-    `:` type($input)
-  }];
+  // An inner symbol in full takes the type behind it for its own.
+  let hasCustomAssemblyFormat = 1;
   let hasFolder = 1;
   let hasCanonicalizeMethod = 1;
 

@@ -2,6 +2,7 @@
 
 #include "mlir/IR/DialectImplementation.h"
 #include "sarnic/hw/HWAttributes.h"
+#include "llvm/ADT/StringExtras.h"
 
 using namespace mlir;
 using namespace sarnic;
@@ -90,4 +91,15 @@ void hw::printParameterTypeAndValue(AsmPrinter &printer, Type type,
     return;
   printer << " = ";
   printer.printAttributeWithoutType(value);
+}
+
+const char *hw::skipSpace(const char *text) {
+  while (true) {
+    while (llvm::isSpace(*text))
+      ++text;
+    if (text[0] != '/' || text[1] != '/')
+      return text;
+    while (*text && *text != '\n')
+      ++text;
+  }
 }

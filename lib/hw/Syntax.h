@@ -55,6 +55,10 @@ mlir::Attribute parseParameterTypeAndValue(mlir::AsmParser &parser,
 void printParameterTypeAndValue(mlir::AsmPrinter &printer, mlir::Type type,
                                 mlir::Attribute value);
 
+/// Returns where the next token after `text` begins: past white space and
+/// comments.
+const char *skipSpace(const char *text);
+
 } // namespace sarnic::hw
 
 #endif // SARNIC_LIB_HW_SYNTAX_H

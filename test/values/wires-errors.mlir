@@ -14,6 +14,14 @@ hw.module @m(in %a : i8) {
 
 // -----
 
+!byte = !hw.typealias<@pkg::@byte, i8>
+hw.module @m(in %a : !byte) {
+  // expected-error @below {{expected a type without aliases behind an inner symbol in full}}
+  hw.wire %a sym #hw<innerSym@s> : !byte
+}
+
+// -----
+
 hw.module @m(in %a : i8) {
   // expected-error @below {{attribute 'inner_sym' failed to satisfy constraint: Inner symbol definition}}
   hw.wire %a {inner_sym = "s"} : i8

@@ -26,6 +26,8 @@ hw.module @names(in %a : i8) {
   %4 = hw.wire %a name "a \"b\"" : i8
 }
 
+#aliased = #hw<innerSym@aliased>
+
 // CHECK-LABEL: @symbols
 hw.module @symbols(in %a : !hw.array<2xi8>, inout %b : i1) {
   // CHECK-NEXT: %a_0 = hw.wire %a sym @whole name "a" {test.note} : !hw.array<2xi8>
@@ -34,4 +36,12 @@ hw.module @symbols(in %a : !hw.array<2xi8>, inout %b : i1) {
   %1 = hw.wire %a sym [<@last,2,private>, <@all,0,public>] : !hw.array<2xi8>
   // CHECK-NEXT: hw.wire %b sym @full {test.note} : !hw.inout<i1>
   %2 = hw.wire %b sym #hw<innerSym@full> {test.note} : !hw.inout<i1>
+  // The type behind a symbol in full is the wire's.
+  // CHECK-NEXT: hw.wire %b sym @typed : !hw.inout<i1>
+  %3 = hw.wire %b sym #hw<innerSym@typed> : !hw.inout<i1>
+  // CHECK-NEXT: %c = hw.wire %a sym [<@p,0,public>, <@"q>",1,private>] : !hw.array<2xi8>
+  %c = hw.wire %a sym #hw<innerSym[<@"q>",1,private>, <@p,0,public>]> // note
+      : !hw.array<2xi8>
+  // CHECK-NEXT: hw.wire %a sym @aliased : !hw.array<2xi8>
+  %4 = hw.wire %a sym #aliased : !hw.array<2xi8>
 }

@@ -158,14 +158,7 @@ static bool isWrittenWithType(const char *text) {
   // Letters and signs in a number are hexadecimal digits, `x` and exponents.
   while (llvm::isAlnum(*text) || *text == '.' || *text == '-' || *text == '+')
     ++text;
-  while (true) {
-    while (llvm::isSpace(*text))
-      ++text;
-    if (text[0] != '/' || text[1] != '/')
-      return *text == ':';
-    while (*text && *text != '\n')
-      ++text;
-  }
+  return *skipSpace(text) == ':';
 }
 
 /// Returns whether the value of an `hw.param.value` of `type` is written with
