@@ -1,4 +1,5 @@
-// Holds canonicalisation to its promises on generated modules.
+// Holds canonicalisation, and the passes that fold constants, to their promises
+// on generated modules.
 //
 // SARNIC_SEED=n runs that seed alone. SARNIC_NUM_SEEDS=n runs that many, from
 // SARNIC_SEED or from 0.
@@ -7,7 +8,9 @@
 #include "HWTest.h"
 #include "ModuleGenerator.h"
 #include "mlir/IR/Verifier.h"
+#include "mlir/Pass/PassManager.h"
 #include "mlir/Transforms/GreedyPatternRewriteDriver.h"
+#include "mlir/Transforms/Passes.h"
 #include "llvm/ADT/StringExtras.h"
 #include "llvm/Support/PrettyStackTrace.h"
 
@@ -84,17 +87,24 @@ protected:
     while (samples.size() < kNumSamples)
       samples.push_back(takeSample(getModule(*design), random));
 
-    for (bool topDown : {true, false}) {
+    const std::pair<const char *, std::function<AssertionResult(ModuleOp)>>
+        rewrites[] = {
+            {"top-down",
+             [&](ModuleOp copy) { return canonicalize(copy, true); }},
+            {"bottom-up",
+             [&](ModuleOp copy) { return canonicalize(copy, false); }},
+            {"with --sccp --cse",
+             [&](ModuleOp copy) { return propagate(copy); }}};
+    for (const auto &[how, rewrite] : rewrites) {
       OwningOpRef<ModuleOp> copy = design->clone();
-      AssertionResult result = canonicalize(*copy, topDown);
+      AssertionResult result = rewrite(*copy);
       if (result && !hasUnwrittenTypes)
         result = readsBack(*copy);
       if (result)
         result = agreesWith(getModule(*copy), samples);
       if (!result)
         return result << "\nbefore:\n"
-                      << str(*design) << "\nafter rewriting "
-                      << (topDown ? "top-down" : "bottom-up") << ":\n"
+                      << str(*design) << "\nafter rewriting " << how << ":\n"
                       << str(*copy);
     }
     return AssertionSuccess();
@@ -125,6 +135,18 @@ private:
         .setListener(&guard);
     if (failed(applyPatternsGreedily(design, patterns, config)))
       return AssertionFailure() << "rewriting does not converge";
+    if (failed(verify(design)))
+      return AssertionFailure() << "the result does not verify";
+    return AssertionSuccess();
+  }
+
+  /// Runs the passes that fold and materialise constants without patterns.
+  AssertionResult propagate(ModuleOp design) {
+    PassManager passes(&context);
+    passes.addPass(createSCCPPass());
+    passes.addPass(createCSEPass());
+    if (failed(passes.run(design)))
+      return AssertionFailure() << "the passes fail";
     if (failed(verify(design)))
       return AssertionFailure() << "the result does not verify";
     return AssertionSuccess();
