@@ -28,75 +28,20 @@ void HWDialect::registerAttributes() {
       >();
 }
 
-/// Returns the end of the string literal that `text` opens with, or null.
-static const char *skipString(const char *text) {
-  for (++text; *text != '"'; ++text) {
-    if (*text == '\0')
-      return nullptr;
-    if (*text == '\\' && text[1] != '\0')
-      ++text;
-  }
-  return text + 1;
-}
-
-/// Returns the end of the bracketed body that `text` opens with, in which
-/// strings, nested brackets and arrows are skipped, or null.
-static const char *skipBody(const char *text) {
-  unsigned depth = 0;
-  do {
-    if (*text == '"') {
-      text = skipString(text);
-      if (!text)
-        return nullptr;
-      continue;
-    }
-    if (*text == '\0')
-      return nullptr;
-    if (*text == '-' && text[1] == '>') {
-      text += 2;
-      continue;
-    }
-    depth += *text == '<';
-    depth -= *text == '>';
-    ++text;
-  } while (depth != 0);
-  return text;
-}
-
-/// Returns the end of the number that `text` opens with, or null.
-static const char *skipNumber(const char *text) {
-  if (*text == '-')
-    ++text;
-  if (!llvm::isDigit(*text))
-    return nullptr;
-  while (llvm::isAlnum(*text) || *text == '.' ||
-         ((*text == '+' || *text == '-') && llvm::toLower(text[-1]) == 'e'))
-    ++text;
-  return text;
-}
-
 /// Returns whether `text` opens with an attribute that has a type of its own,
 /// which MLIR refuses where it expects another: an alias, or a number, a string
 /// or an attribute of a dialect followed by a type.
 static bool startsWithTypedAttribute(const char *text) {
-  const char *end = nullptr;
-  if (*text == '"') {
-    end = skipString(text);
-  } else if (*text == '#') {
-    end = text + 1;
-    while (llvm::isAlnum(*end) || *end == '_' || *end == '.' || *end == '$')
-      ++end;
-    if (*end != '<')
-      return true;
-    end = skipBody(end);
-  } else {
-    end = skipNumber(text);
+  switch (*text) {
+  case '"':
+    return isFollowedByType(skipString(text));
+  case '#': {
+    const char *end = skipDialectAttribute(text);
+    return !end || isFollowedByType(end);
   }
-  if (!end)
-    return false;
-  while (llvm::isSpace(*end))
-    ++end;
-  return *end == ':';
+  default:
+    return isFollowedByType(skipNumber(text));
+  }
 }
 
 /// Parses an operand of an expression of `type`, which an operand written

@@ -103,3 +103,63 @@ const char *hw::skipSpace(const char *text) {
       ++text;
   }
 }
+
+const char *hw::skipString(const char *text) {
+  if (*text != '"')
+    return nullptr;
+  for (++text; *text != '"'; ++text) {
+    if (*text == '\0')
+      return nullptr;
+    if (*text == '\\' && text[1] != '\0')
+      ++text;
+  }
+  return text + 1;
+}
+
+const char *hw::skipNumber(const char *text) {
+  if (*text == '-')
+    ++text;
+  if (!llvm::isDigit(*text))
+    return nullptr;
+  // Letters in a number are hexadecimal digits, `x` and exponents.
+  while (llvm::isAlnum(*text) || *text == '.' ||
+         ((*text == '+' || *text == '-') && llvm::toLower(text[-1]) == 'e'))
+    ++text;
+  return text;
+}
+
+/// Returns the end of the bracketed body that `text` opens with, in which
+/// strings, nested brackets and arrows are skipped, or null.
+static const char *skipBody(const char *text) {
+  unsigned depth = 0;
+  do {
+    if (*text == '"') {
+      text = hw::skipString(text);
+      if (!text)
+        return nullptr;
+      continue;
+    }
+    if (*text == '\0')
+      return nullptr;
+    if (*text == '-' && text[1] == '>') {
+      text += 2;
+      continue;
+    }
+    depth += *text == '<';
+    depth -= *text == '>';
+    ++text;
+  } while (depth != 0);
+  return text;
+}
+
+const char *hw::skipDialectAttribute(const char *text) {
+  if (*text != '#')
+    return nullptr;
+  const char *end = text + 1;
+  while (llvm::isAlnum(*end) || *end == '_' || *end == '.' || *end == '$')
+    ++end;
+  if (*end == '<')
+    return skipBody(end);
+  // Only an alias has a name without a dot.
+  return StringRef(text, end - text).contains('.') ? end : nullptr;
+}

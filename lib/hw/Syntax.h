@@ -59,6 +59,25 @@ void printParameterTypeAndValue(mlir::AsmPrinter &printer, mlir::Type type,
 /// comments.
 const char *skipSpace(const char *text);
 
+// Where MLIR's parser gives an attribute the type that follows it, a parser
+// must look ahead in the text to learn whether one does. These return where
+// the literal that `text` opens with ends, or null if it is not one or does
+// not end.
+
+/// A string literal.
+const char *skipString(const char *text);
+
+/// A number, integer or float.
+const char *skipNumber(const char *text);
+
+/// An attribute of a dialect, such as `#hw<innerSym@x>`, but not an alias.
+const char *skipDialectAttribute(const char *text);
+
+/// Returns whether a type follows what ends at `end`, which may be null.
+inline bool isFollowedByType(const char *end) {
+  return end && *skipSpace(end) == ':';
+}
+
 } // namespace sarnic::hw
 
 #endif // SARNIC_LIB_HW_SYNTAX_H

@@ -153,14 +153,6 @@ static Type getLiteralType(Type type) {
   return isa<IntegerType, FloatType>(canonical) ? canonical : Type();
 }
 
-/// Returns whether a number, which `text` starts with, is followed by its type.
-static bool isWrittenWithType(const char *text) {
-  // Letters and signs in a number are hexadecimal digits, `x` and exponents.
-  while (llvm::isAlnum(*text) || *text == '.' || *text == '-' || *text == '+')
-    ++text;
-  return *skipSpace(text) == ':';
-}
-
 /// Returns whether the value of an `hw.param.value` of `type` is written with
 /// its type: a number that a bare literal would give another type.
 static bool needsOwnType(Attribute value, Type type) {
@@ -175,8 +167,9 @@ ParseResult hw::parseParamValue(OpAsmParser &parser, Attribute &value,
   const char *text = peekText(parser);
   if (!llvm::isDigit(*text) && *text != '-')
     return parser.parseAttribute(value, type);
-  return parser.parseAttribute(
-      value, isWrittenWithType(text) ? Type() : getLiteralType(type));
+  return parser.parseAttribute(value, isFollowedByType(skipNumber(text))
+                                          ? Type()
+                                          : getLiteralType(type));
 }
 
 void hw::printParamValue(OpAsmPrinter &printer, Operation *, Attribute value,
