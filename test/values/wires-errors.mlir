@@ -23,7 +23,7 @@ hw.module @m(in %a : !byte) {
 // -----
 
 hw.module @m(in %a : i8) {
-  // expected-error @below {{attribute 'inner_sym' failed to satisfy constraint: Inner symbol definition}}
+  // expected-error-re @below {{{{^}}'hw.wire' op attribute 'inner_sym' failed to satisfy constraint: Inner symbol definition}}
   hw.wire %a {inner_sym = "s"} : i8
 }
 
