@@ -14,6 +14,9 @@ def IndexFitsInput : PredOpTrait<
     "contains only one element",
     CPred<"::sarnic::hw::isValidIndexBitWidth($index, $input)">>;
 
+// An array is built of at least one element or part, which gives it its type.
+def AtLeastOneOperand : ParamNativeOpTrait<"AtLeastNOperands", "1">;
+
 // Every array operation is pure, folds and has canonicalisation patterns.
 class ArrayOp<string mnemonic, list<Trait> traits = []>
     : HWOp<mnemonic, traits # [Pure]> {
@@ -21,7 +24,8 @@ class ArrayOp<string mnemonic, list<Trait> traits = []>
   let hasCanonicalizeMethod = 1;
 }
 
-def ArrayCreateOp : ArrayOp<"array_create", [SameTypeOperands]> {
+def ArrayCreateOp
+    : ArrayOp<"array_create", [AtLeastOneOperand, SameTypeOperands]> {
   let summary = "Builds an array from its elements";
   let description = [{
     The first operand is the element with the highest index. The result type is
@@ -48,7 +52,7 @@ def ArrayCreateOp : ArrayOp<"array_create", [SameTypeOperands]> {
   }];
 }
 
-def ArrayConcatOp : ArrayOp<"array_concat"> {
+def ArrayConcatOp : ArrayOp<"array_concat", [AtLeastOneOperand]> {
   let summary = "Joins arrays";
   let description = [{
     The operands share their element type, and the first holds the elements
@@ -69,6 +73,7 @@ def ArrayConcatOp : ArrayOp<"array_concat"> {
   let assemblyFormat = [{
     $inputs attr-dict `:` custom<ArrayConcatTypes>(type($inputs), type($result))
   }];
+  let hasVerifier = 1;
 }
 
 def ArraySliceOp : ArrayOp<"array_slice"> {

@@ -46,6 +46,38 @@ hw.module @m(in %x: !hw.struct<a: !hw.inout<i8>>) {
 
 // -----
 
+// Without elements an array has no type that the text could give it.
+hw.module @m() {
+  // expected-error @below {{'hw.array_create' op expected 1 or more operands, but found 0}}
+  %0 = "hw.array_create"() : () -> !hw.array<0xi8>
+}
+
+// -----
+
+hw.module @m() {
+  // expected-error @below {{'hw.array_concat' op expected 1 or more operands, but found 0}}
+  %0 = "hw.array_concat"() : () -> !hw.array<0xi8>
+}
+
+// -----
+
+!big = !hw.array<9223372036854775807xi8>
+hw.module @m(in %a: !big, in %b: !hw.array<3xi8>) {
+  // expected-error @below {{the sizes of the parts add up to more than 18446744073709551615 elements}}
+  %0 = hw.array_concat %a, %a, %b : !big, !big, !hw.array<3xi8>
+}
+
+// -----
+
+!big = !hw.array<9223372036854775807xi8>
+!aN = !hw.array<#hw.param.decl.ref<"N">xi8>
+hw.module @m(in %a: !big, in %b: !hw.array<3xi8>, in %n: !aN) {
+  // expected-error @below {{'hw.array_concat' op the sizes of the parts add up to more than 18446744073709551615 elements}}
+  %0 = "hw.array_concat"(%a, %n, %a, %b) : (!big, !aN, !big, !hw.array<3xi8>) -> !hw.array<1xi8>
+}
+
+// -----
+
 hw.module @m(in %x: i8) {
   // expected-error @below {{Expected !hw.array type}}
   %0 = hw.array_concat %x, %x : i8, i8

@@ -191,15 +191,13 @@ hw.module @other_element_type(
 
 // Nor the size and element type of a concatenation.
 hw.module @other_concat_type(
-    in %x: i8, in %a: !hw.array<2xi4>, out o0: !a3, out o1: !a3, out o2: i8, out o3: i8) {
+    in %x: i8, in %a: !hw.array<2xi4>, out o0: !a3, out o1: !a3, out o2: i8) {
   %c0 = hw.constant 0 : i2
   %list = hw.aggregate_constant [1 : i8] : !a1
   %created = hw.array_create %x : i8
   %mixed = "hw.array_concat"(%created, %a) : (!a1, !hw.array<2xi4>) -> !a3
   %0 = "hw.array_concat"(%list, %list) : (!a1, !a1) -> !a3
   %1 = "hw.array_concat"(%created, %created) : (!a1, !a1) -> !a3
-  %2 = "hw.array_concat"() : () -> !a3
-  %3 = hw.array_get %2[%c0] : !a3, i2
-  %4 = hw.array_get %mixed[%c0] : !a3, i2
-  hw.output %0, %1, %3, %4 : !a3, !a3, i8, i8
+  %2 = hw.array_get %mixed[%c0] : !a3, i2
+  hw.output %0, %1, %2 : !a3, !a3, i8
 }

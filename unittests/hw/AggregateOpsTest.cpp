@@ -83,6 +83,12 @@ TEST_F(AggregateOpsTest, ConcatenationAddsSizesOfAnyType) {
       parseType(
           R"(!hw.array<#hw.param.expr.add<#hw.param.decl.ref<"N">, 3>xi8>)"),
       SmallVector{narrow, parametric});
+
+  // The sum would wrap around to a single element.
+  Value half = unknown(ArrayType::get(i8, (uint64_t(1) << 63) - 1));
+  Value three = unknown(ArrayType::get(i8, 3));
+  EXPECT_DEATH(ArrayConcatOp::create(builder, loc, {half, half, three}),
+               "the sizes of the parts add up to more than");
 }
 
 TEST_F(AggregateOpsTest, StructBuilders) {

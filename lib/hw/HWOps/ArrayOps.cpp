@@ -86,15 +86,26 @@ Value ArrayCreateOp::getUniformElement() {
   return getInputs().front();
 }
 
+static constexpr llvm::StringLiteral kTooManyElements =
+    "the sizes of the parts add up to more than 18446744073709551615 elements";
+
 /// Returns an array with the element type of the first of `types` and the sum
-/// of their sizes, which is an expression if one of them is a parameter.
+/// of their sizes, which is an expression if one of them is a parameter, or
+/// null if the constant sizes add up to more than a size holds.
 static Type sumArrayTypes(TypeRange types) {
   SmallVector<TypedAttr> sizes;
+  uint64_t total = 0;
   for (Type type : types) {
     auto array = type_cast<ArrayType>(type);
     auto size = cast<TypedAttr>(array.getSizeAttr());
-    if (isa<IntegerAttr>(size) && !size.getType().isSignlessInteger(64))
-      size = getCountAttr(type.getContext(), array.getNumElements());
+    if (isa<IntegerAttr>(size)) {
+      bool overflows = false;
+      total = llvm::SaturatingAdd(total, array.getNumElements(), &overflows);
+      if (overflows)
+        return {};
+      if (!size.getType().isSignlessInteger(64))
+        size = getCountAttr(type.getContext(), array.getNumElements());
+    }
     sizes.push_back(size);
   }
   Type elementType = type_cast<ArrayType>(types.front()).getElementType();
@@ -114,7 +125,16 @@ Type hw::getConcatType(TypeRange types) {
 void ArrayConcatOp::build(OpBuilder &builder, OperationState &state,
                           ValueRange inputs) {
   assert(!inputs.empty() && "an array needs a part to give it a type");
-  build(builder, state, sumArrayTypes(inputs.getTypes()), inputs);
+  Type type = sumArrayTypes(inputs.getTypes());
+  if (!type)
+    llvm::report_fatal_error(kTooManyElements);
+  build(builder, state, type, inputs);
+}
+
+LogicalResult ArrayConcatOp::verify() {
+  if (!sumArrayTypes(getInputs().getTypes()))
+    return emitOpError(kTooManyElements);
+  return success();
 }
 
 static ParseResult expectArray(OpAsmParser &parser, Type type) {
@@ -138,9 +158,12 @@ ParseResult hw::parseArrayConcatTypes(OpAsmParser &parser,
              << expected;
     return success();
   };
+  SMLoc loc = parser.getCurrentLocation();
   if (parser.parseCommaSeparatedList(parseInputType))
     return failure();
   resultType = sumArrayTypes(inputTypes);
+  if (!resultType)
+    return parser.emitError(loc, kTooManyElements);
   return success();
 }
 
