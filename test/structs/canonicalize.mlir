@@ -87,6 +87,20 @@ hw.module @field_written_twice(in %s: !abc, in %x: i8, in %y: i8, in %z: i8, out
   hw.output %2 : !abc
 }
 
+// Listed newest first, so that the newest is rewritten first.
+// CHECK-LABEL: @each_update_used(
+hw.module @each_update_used(
+    in %s: !abc, in %x: i8, in %y: i8, in %z: i8, out o0: !abc, out o1: !abc, out o2: !abc) {
+  // CHECK-DAG: %[[OLDEST:[0-9]+]] = hw.struct_inject %s["a"], %x
+  // CHECK-DAG: %[[MIDDLE:[0-9]+]] = hw.struct_inject %s["a"], %y
+  // CHECK-DAG: %[[NEWEST:[0-9]+]] = hw.struct_inject %{{[0-9]+}}["b"], %z
+  // CHECK: hw.output %[[OLDEST]], %{{[0-9]+}}, %[[NEWEST]] :
+  %2 = hw.struct_inject %1["b"], %z : !abc
+  %1 = hw.struct_inject %0["a"], %y : !abc
+  %0 = hw.struct_inject %s["a"], %x : !abc
+  hw.output %0, %1, %2 : !abc, !abc, !abc
+}
+
 // CHECK-LABEL: @shared_update(
 hw.module @shared_update(in %s: !ab, in %x: i8, in %y: i8, in %z: i8, out o0: !ab, out o1: !ab) {
   %0 = hw.struct_inject %s["a"], %x : !ab

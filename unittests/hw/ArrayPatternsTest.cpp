@@ -1,6 +1,8 @@
-// What the text after canonicalisation does not show of the array patterns.
+// What the text after canonicalisation does not show of the array and struct
+// patterns.
 
 #include "HWTest.h"
+#include "mlir/Rewrite/PatternApplicator.h"
 #include "mlir/Transforms/GreedyPatternRewriteDriver.h"
 #include "sarnic/hw/HWOps.h"
 #include "llvm/ADT/StringExtras.h"
@@ -162,4 +164,63 @@ TEST_F(ArrayPatternsTest, LongRunKeepsItsLocationsInShortLists) {
   });
   EXPECT_EQ(names, expected);
   EXPECT_LT(longest, 100U);
+}
+
+// Whichever link the driver visits first rewrites every link that is also used
+// elsewhere, so that no other walks the chain again.
+using StructPatternsTest = HWTest;
+
+TEST_F(StructPatternsTest, OneRewriteServesTheWholeChain) {
+  RewritePatternSet patterns(&context);
+  StructExtractOp::getCanonicalizationPatterns(patterns, &context);
+  StructInjectOp::getCanonicalizationPatterns(patterns, &context);
+  FrozenRewritePatternSet frozen(std::move(patterns));
+  PatternApplicator applicator(frozen);
+  applicator.applyDefaultCostModel();
+
+  // Each chain is listed newest first, and each output is to read the root.
+  const struct {
+    const char *outputType;
+    const char *chain;
+  } cases[] = {
+      {"!abc", R"(%2 = hw.struct_inject %1["a"], %x : !abc loc("newest")
+         %1 = hw.struct_inject %0["a"], %x : !abc
+         %0 = hw.struct_inject %s["a"], %x : !abc
+         hw.output %0, %1, %2 : !abc, !abc, !abc)"},
+      {"i8", R"(%r2 = hw.struct_extract %2["c"] : !abc loc("newest")
+         %2 = hw.struct_inject %1["a"], %x : !abc
+         %r1 = hw.struct_extract %1["c"] : !abc
+         %1 = hw.struct_inject %0["b"], %x : !abc
+         %r0 = hw.struct_extract %0["c"] : !abc
+         %0 = hw.struct_inject %s["a"], %x : !abc
+         hw.output %r0, %r1, %r2 : i8, i8, i8)"},
+  };
+  for (const auto &[outputType, chain] : cases) {
+    auto design = parseDesign(llvm::formatv(R"(
+        !abc = !hw.struct<a: i8, b: i8, c: i8>
+        hw.module @m(in %s: !abc, in %x: i8, out o0: {0}, out o1: {0},
+                     out o2: {0}) {
+          {1}
+        })",
+                                            outputType, chain)
+                                  .str());
+    ASSERT_TRUE(design) << chain;
+    Operation *newest = nullptr;
+    OutputOp output;
+    design->walk([&](Operation *op) {
+      if (str(op->getLoc()) == R"(loc("newest"))")
+        newest = op;
+      if (auto found = dyn_cast<OutputOp>(op))
+        output = found;
+    });
+
+    ASSERT_TRUE(newest && output) << chain;
+    PatternRewriter rewriter(&context);
+    rewriter.setInsertionPoint(newest);
+    ASSERT_TRUE(succeeded(applicator.matchAndRewrite(newest, rewriter)));
+    for (Value result : output.getOperands())
+      EXPECT_EQ(result.getDefiningOp()->getOperand(0),
+                output->getBlock()->getArgument(0))
+          << chain;
+  }
 }

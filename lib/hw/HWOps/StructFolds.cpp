@@ -89,7 +89,31 @@ OpFoldResult StructExtractOp::fold(FoldAdaptor adaptor) {
   return foldTo(getResult(), getWrittenField(getInput(), index));
 }
 
+/// Returns the reads of the field `index` of the updates that `update` leads
+/// to through updates of other fields, including those of `update` itself.
+static SmallVector<StructExtractOp> getReadsAbove(StructInjectOp update,
+                                                  IntegerAttr index) {
+  SmallVector<StructExtractOp> reads;
+  SmallVector<StructInjectOp> pending = {update};
+  while (!pending.empty()) {
+    for (Operation *user : pending.pop_back_val()->getUsers()) {
+      if (auto read = dyn_cast<StructExtractOp>(user)) {
+        if (read.getFieldIndexAttr() == index)
+          reads.push_back(read);
+      } else if (auto next = dyn_cast<StructInjectOp>(user);
+                 next && next.getFieldIndexAttr() != index) {
+        pending.push_back(next);
+      }
+    }
+  }
+  return reads;
+}
+
 // extract(inject(x, g, v), f) -> extract(x, f)
+//
+// Every read of the field between the root of the walk and the next update of
+// the field reads the same, so all are rewritten at once, lest each walks the
+// chain again.
 LogicalResult StructExtractOp::canonicalize(StructExtractOp op,
                                             PatternRewriter &rewriter) {
   Chain<StructInjectOp> others(op.getInput(), [&](StructInjectOp update) {
@@ -97,12 +121,17 @@ LogicalResult StructExtractOp::canonicalize(StructExtractOp op,
   });
   if (others.ops.empty() || others.isCyclic)
     return failure();
-  // A new read that would fold at once need not be made.
-  if (succeeded(replaceWith(rewriter, op,
-                            getWrittenField(others.root, op.getFieldIndex()))))
-    return success();
-  rewriter.replaceOpWithNewOp<StructExtractOp>(op, op.getType(), others.root,
-                                               op.getFieldIndexAttr());
+  for (StructExtractOp read :
+       getReadsAbove(others.ops.back(), op.getFieldIndexAttr())) {
+    // A new read that would fold at once need not be made. What was written
+    // may be one of the reads, so it is asked for again after each rewrite.
+    Value written = getWrittenField(others.root, op.getFieldIndex());
+    if (failed(replaceWith(rewriter, read, written))) {
+      rewriter.setInsertionPoint(read);
+      rewriter.replaceOpWithNewOp<StructExtractOp>(
+          read, read.getType(), others.root, read.getFieldIndexAttr());
+    }
+  }
   return success();
 }
 
@@ -120,9 +149,9 @@ namespace {
 /// The newest value of each field that a chain of updates writes.
 class Writes {
 public:
-  /// Updates are added from the newest to the oldest.
+  /// Updates are added from the oldest to the newest.
   void add(StructInjectOp update) {
-    values.try_emplace(update.getFieldIndex(), update.getNewValue());
+    values[update.getFieldIndex()] = update.getNewValue();
   }
 
   size_t size() const { return values.size(); }
@@ -151,6 +180,7 @@ static LogicalResult replaceByCreation(StructInjectOp op, const Writes &writes,
       return failure();
     values.push_back(value);
   }
+  rewriter.setInsertionPoint(op);
   rewriter.replaceOpWithNewOp<StructCreateOp>(op, op.getType(), values);
   return success();
 }
@@ -159,39 +189,54 @@ static LogicalResult replaceByCreation(StructInjectOp op, const Writes &writes,
 static LogicalResult dropOverwritten(StructInjectOp op, Value root,
                                      const Writes &writes,
                                      PatternRewriter &rewriter) {
+  rewriter.setInsertionPoint(op);
   for (auto [index, value] : writes.inFieldOrder())
     root = StructInjectOp::create(rewriter, op.getLoc(), op.getType(), root,
                                   index, value);
   return replaceWith(rewriter, op, root);
 }
 
+// The last update of a chain does the work for all of it: it rewrites every
+// update of the chain that is also used elsewhere, each as it would be
+// rewritten by itself, so that no update walks the chain again.
 LogicalResult StructInjectOp::canonicalize(StructInjectOp op,
                                            PatternRewriter &rewriter) {
-  // The last update of a chain does the work for all of it.
   if (getOnlySuccessor(op))
     return failure();
 
-  size_t numFields = getFields<StructType>(op.getType()).size();
-  Writes writes;
-  Chain<StructInjectOp> chain(op.getResult(), [&](StructInjectOp update) {
-    writes.add(update);
-    return writes.size() < numFields;
-  });
-  if (writes.size() == numFields)
-    return replaceByCreation(op, writes, rewriter);
-
-  // A ring that `op` only reads from would still be there after the rewrite, so
-  // its updates do not count.
+  Chain<StructInjectOp> chain(op.getResult(),
+                              [](StructInjectOp) { return true; });
   ArrayRef<StructInjectOp> updates = chain.ops;
-  if (chain.isCyclic && chain.root != op.getResult()) {
-    updates = updates.take_until([&](StructInjectOp update) {
+  bool isOnRing = chain.isCyclic && chain.root == op.getResult();
+  // A ring that the chain only leads into would still be there after the
+  // rewrite, so its updates do not count, and their writes only count towards
+  // writing every field.
+  ArrayRef<StructInjectOp> ring;
+  if (chain.isCyclic && !isOnRing) {
+    const auto *entry = llvm::find_if(updates, [&](StructInjectOp update) {
       return update.getResult() == chain.root;
     });
-    writes = {};
-    for (StructInjectOp update : updates)
-      writes.add(update);
+    ring = updates.drop_front(entry - updates.begin());
+    updates = updates.take_front(entry - updates.begin());
   }
-  if (writes.size() == updates.size())
-    return failure();
-  return dropOverwritten(op, chain.root, writes, rewriter);
+
+  size_t numFields = getFields<StructType>(op.getType()).size();
+  Writes all;
+  for (StructInjectOp update : llvm::reverse(ring))
+    all.add(update);
+  Writes written;
+  bool changed = false;
+  for (auto [count, update] : llvm::enumerate(llvm::reverse(updates))) {
+    all.add(update);
+    written.add(update);
+    // Another update on a ring that `op` is on walks a different chain.
+    if (update != op && (isOnRing || getOnlySuccessor(update)))
+      continue;
+    if (all.size() == numFields)
+      changed |= succeeded(replaceByCreation(update, all, rewriter));
+    else if (written.size() <= count)
+      changed |=
+          succeeded(dropOverwritten(update, chain.root, written, rewriter));
+  }
+  return success(changed);
 }
