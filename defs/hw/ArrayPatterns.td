@@ -5,7 +5,9 @@ include "hw/ArrayOps.td"
 include "mlir/IR/PatternBase.td"
 
 // Updates at one index are only merged near the start of their run, which
-// brings the later ones nearer. A run that comes from a cycle has no start.
+// brings the later ones nearer. One that other users keep is merged into the
+// next only once it starts the run, or the next would be merged again for each
+// step that the run below shrinks. A run that comes from a cycle has no start.
 def NearStartOfRun : Constraint<CPred<"endsShortRun($1, $0)">>;
 
 def GroupLocations : NativeCodeCallVoid<"groupLocations($0)">;

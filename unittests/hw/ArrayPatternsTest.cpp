@@ -166,6 +166,38 @@ TEST_F(ArrayPatternsTest, LongRunKeepsItsLocationsInShortLists) {
   EXPECT_LT(longest, 100U);
 }
 
+struct InsertionCounter : RewriterBase::Listener {
+  void notifyOperationInserted(Operation *, OpBuilder::InsertPoint) override {
+    ++count;
+  }
+
+  unsigned count = 0;
+};
+
+// Each update of the run is kept by its wire when the next is merged into it.
+// Were the next merged before the update starts its run, it would be merged
+// again for each step by which the run below shrinks. Listed newest first, the
+// run is visited from its end.
+TEST_F(ArrayPatternsTest, ReadRunMergesEachUpdateOnce) {
+  constexpr unsigned kLength = 200;
+  std::string body;
+  for (unsigned position = kLength; position >= 1; --position)
+    body += llvm::formatv("%v{0} = hw.array_inject %v{1}[%i], %x : !t, i1\n"
+                          "hw.wire %v{0} sym @w{0} : !t\n",
+                          position, position - 1);
+  auto design = parseDesign(R"(
+      !t = !hw.array<2xi8>
+      hw.module @m(in %v0: !t, in %i: i1, in %x: i8) {
+    )" + body + "}");
+  ASSERT_TRUE(design);
+
+  InsertionCounter counter;
+  ASSERT_TRUE(succeeded(applyPatternsGreedily(
+      *design, std::move(patterns),
+      GreedyRewriteConfig().setUseTopDownTraversal().setListener(&counter))));
+  EXPECT_EQ(counter.count, kLength - 1);
+}
+
 // Whichever link the driver visits first rewrites every link that is also used
 // elsewhere, so that no other walks the chain again.
 using StructPatternsTest = HWTest;
