@@ -121,15 +121,16 @@ LogicalResult StructExtractOp::canonicalize(StructExtractOp op,
   });
   if (others.ops.empty() || others.isCyclic)
     return failure();
-  for (StructExtractOp read :
-       getReadsAbove(others.ops.back(), op.getFieldIndexAttr())) {
+  // `op` is one of the reads, so nothing of it is used once they are rewritten.
+  IntegerAttr index = op.getFieldIndexAttr();
+  for (StructExtractOp read : getReadsAbove(others.ops.back(), index)) {
     // A new read that would fold at once need not be made. What was written
     // may be one of the reads, so it is asked for again after each rewrite.
-    Value written = getWrittenField(others.root, op.getFieldIndex());
+    Value written = getWrittenField(others.root, index.getUInt());
     if (failed(replaceWith(rewriter, read, written))) {
       rewriter.setInsertionPoint(read);
-      rewriter.replaceOpWithNewOp<StructExtractOp>(
-          read, read.getType(), others.root, read.getFieldIndexAttr());
+      rewriter.replaceOpWithNewOp<StructExtractOp>(read, read.getType(),
+                                                   others.root, index);
     }
   }
   return success();
