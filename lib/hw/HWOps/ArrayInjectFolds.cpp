@@ -27,9 +27,9 @@ OpFoldResult ArrayInjectOp::fold(FoldAdaptor adaptor) {
 /// Returns whether the run of updates at the index of the update `other` that
 /// produces `array` is short, or empty if the input of `other` has other users.
 static bool endsShortRun(Value array, Value other) {
-  auto update = other.getDefiningOp<ArrayInjectOp>();
-  Value index = update.getIndex();
-  size_t maxLength = update.getInput().hasOneUse() ? kShortLength : 1;
+  auto merged = other.getDefiningOp<ArrayInjectOp>();
+  Value index = merged.getIndex();
+  size_t maxLength = merged.getInput().hasOneUse() ? kShortLength : 1;
   for (size_t length = 0; length < maxLength; ++length) {
     auto update = array.getDefiningOp<ArrayInjectOp>();
     if (!update || update.getIndex() != index)
