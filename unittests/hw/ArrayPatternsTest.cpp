@@ -200,41 +200,64 @@ TEST_F(ArrayPatternsTest, ReadRunMergesEachUpdateOnce) {
 
 // Whichever link the driver visits first rewrites every link that is also used
 // elsewhere, so that no other walks the chain again.
-using StructPatternsTest = HWTest;
+using ChainPatternsTest = HWTest;
 
-TEST_F(StructPatternsTest, OneRewriteServesTheWholeChain) {
+TEST_F(ChainPatternsTest, OneRewriteServesTheWholeChain) {
   RewritePatternSet patterns(&context);
+  ArrayGetOp::getCanonicalizationPatterns(patterns, &context);
+  ArraySliceOp::getCanonicalizationPatterns(patterns, &context);
   StructExtractOp::getCanonicalizationPatterns(patterns, &context);
   StructInjectOp::getCanonicalizationPatterns(patterns, &context);
   FrozenRewritePatternSet frozen(std::move(patterns));
   PatternApplicator applicator(frozen);
   applicator.applyDefaultCostModel();
 
-  // Each chain is listed newest first, and each output is to read the root.
+  // Each chain of values of the type of %s is listed newest first, and each
+  // output is to take its operand from %s.
   const struct {
-    const char *outputType;
+    const char *type;
+    const char *outputs;
     const char *chain;
   } cases[] = {
-      {"!abc", R"(%2 = hw.struct_inject %1["a"], %x : !abc loc("newest")
-         %1 = hw.struct_inject %0["a"], %x : !abc
-         %0 = hw.struct_inject %s["a"], %x : !abc
-         hw.output %0, %1, %2 : !abc, !abc, !abc)"},
-      {"i8", R"(%r2 = hw.struct_extract %2["c"] : !abc loc("newest")
-         %2 = hw.struct_inject %1["a"], %x : !abc
-         %r1 = hw.struct_extract %1["c"] : !abc
-         %1 = hw.struct_inject %0["b"], %x : !abc
-         %r0 = hw.struct_extract %0["c"] : !abc
-         %0 = hw.struct_inject %s["a"], %x : !abc
-         hw.output %r0, %r1, %r2 : i8, i8, i8)"},
+      {"!abc", "out o0: !abc, out o1: !abc, out o2: !abc",
+       R"(%2 = hw.struct_inject %1["a"], %x : !abc loc("newest")
+          %1 = hw.struct_inject %0["a"], %x : !abc
+          %0 = hw.struct_inject %s["a"], %x : !abc
+          hw.output %0, %1, %2 : !abc, !abc, !abc)"},
+      {"!abc", "out o0: i8, out o1: i8, out o2: i8",
+       R"(%r2 = hw.struct_extract %2["c"] : !abc loc("newest")
+          %2 = hw.struct_inject %1["a"], %x : !abc
+          %r1 = hw.struct_extract %1["c"] : !abc
+          %1 = hw.struct_inject %0["b"], %x : !abc
+          %r0 = hw.struct_extract %0["c"] : !abc
+          %0 = hw.struct_inject %s["a"], %x : !abc
+          hw.output %r0, %r1, %r2 : i8, i8, i8)"},
+      {"!a8", "out o0: !a7, out o1: !a6, out o2: !a5",
+       R"(%2 = hw.array_slice %1[%c1_3] : (!a6) -> !a5 loc("newest")
+          %1 = hw.array_slice %0[%c1_3] : (!a7) -> !a6
+          %0 = hw.array_slice %s[%c1_3] : (!a8) -> !a7
+          hw.output %0, %1, %2 : !a7, !a6, !a5)"},
+      {"!a8", "out o0: !a7, out o1: !a6, out o2: !a5",
+       R"(%r = hw.array_get %2[%c0_3] : !a5, i3 loc("newest")
+          hw.wire %r sym @r : i8
+          %2 = hw.array_slice %1[%c1_3] : (!a6) -> !a5
+          %1 = hw.array_slice %0[%c1_3] : (!a7) -> !a6
+          %0 = hw.array_slice %s[%c1_3] : (!a8) -> !a7
+          hw.output %0, %1, %2 : !a7, !a6, !a5)"},
   };
-  for (const auto &[outputType, chain] : cases) {
+  for (const auto &[type, outputs, chain] : cases) {
     auto design = parseDesign(llvm::formatv(R"(
         !abc = !hw.struct<a: i8, b: i8, c: i8>
-        hw.module @m(in %s: !abc, in %x: i8, out o0: {0}, out o1: {0},
-                     out o2: {0}) {
-          {1}
+        !a5 = !hw.array<5xi8>
+        !a6 = !hw.array<6xi8>
+        !a7 = !hw.array<7xi8>
+        !a8 = !hw.array<8xi8>
+        hw.module @m(in %s: {0}, in %x: i8, {1}) {
+          %c0_3 = hw.constant 0 : i3
+          %c1_3 = hw.constant 1 : i3
+          {2}
         })",
-                                            outputType, chain)
+                                            type, outputs, chain)
                                   .str());
     ASSERT_TRUE(design) << chain;
     Operation *newest = nullptr;

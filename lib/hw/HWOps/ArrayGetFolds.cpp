@@ -160,6 +160,9 @@ LogicalResult ArrayGetOp::canonicalize(ArrayGetOp op,
   std::optional<uint64_t> index = getUIntFromValue(op.getIndex());
   if (!index)
     return failure();
+  // Reads of a long chain of slices would each walk it.
+  if (succeeded(collapseSliceChain(op.getInput(), rewriter)))
+    return success();
   ElementRange element = {op.getInput(), *index, 1};
   if (getReadSources(element).empty() ||
       leadsIntoCycle(element, getReadSources))

@@ -2,6 +2,7 @@
 
 #include "ElementRanges.h"
 #include "Rewriting.h"
+#include "TypeDetail.h"
 #include "llvm/ADT/SmallVectorExtras.h"
 
 using namespace mlir;
@@ -11,6 +12,42 @@ using namespace sarnic::hw;
 // slice(x, i) of all of x -> x
 OpFoldResult ArraySliceOp::fold(FoldAdaptor) {
   return foldTo(getResult(), getInput());
+}
+
+// slice(slice(x, s), t) -> slice(x, s + t), along the whole chain
+LogicalResult hw::collapseSliceChain(Value array, PatternRewriter &rewriter) {
+  Chain<ArraySliceOp> chain(array, [](ArraySliceOp slice) {
+    return getUIntFromValue(slice.getLowIndex()).has_value();
+  });
+  if (chain.ops.size() < 2 || chain.isCyclic)
+    return failure();
+
+  uint64_t offset = 0;
+  bool changed = false;
+  for (ArraySliceOp slice : llvm::reverse(chain.ops)) {
+    uint64_t low = *getUIntFromValue(slice.getLowIndex());
+    uint64_t count = getNumElements(slice.getResult());
+    uint64_t size = getNumElements(slice.getInput());
+    if (count == kUnknownCount || size == kUnknownCount || low > size ||
+        count > size - low)
+      break;
+    offset += low;
+    // The oldest is a slice of the root already, and one that only the next
+    // slice uses goes when that is replaced.
+    bool isNewest = slice == chain.ops.front();
+    if (slice.getInput() == chain.root ||
+        (!isNewest && slice->hasOneUse() &&
+         isa<ArraySliceOp>(*slice->user_begin())))
+      continue;
+    rewriter.setInsertionPoint(slice);
+    Value index =
+        ConstantOp::create(rewriter, slice.getLoc(),
+                           APInt(getIndexWidth(chain.root.getType()), offset));
+    rewriter.replaceOpWithNewOp<ArraySliceOp>(slice, slice.getType(),
+                                              chain.root, index);
+    changed = true;
+  }
+  return success(changed);
 }
 
 // slice(x, i) of 1 -> create(get(x, i))
@@ -131,6 +168,8 @@ LogicalResult ArraySliceOp::canonicalize(ArraySliceOp op,
   std::optional<uint64_t> low = getUIntFromValue(op.getLowIndex());
   if (count == 0 || !low)
     return failure();
+  if (succeeded(collapseSliceChain(op.getResult(), rewriter)))
+    return success();
 
   ElementRange range = {op.getInput(), *low, count};
   if (auto create = op.getInput().getDefiningOp<ArrayCreateOp>())

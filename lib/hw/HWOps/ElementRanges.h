@@ -5,6 +5,7 @@
 // towards their sources along these steps.
 
 #include "Arrays.h"
+#include "mlir/IR/PatternMatch.h"
 
 namespace sarnic::hw {
 
@@ -29,6 +30,12 @@ ElementRanges lookThrough(const ElementRange &range);
 bool leadsIntoCycle(
     const ElementRange &start,
     llvm::function_ref<ElementRanges(const ElementRange &)> getSources);
+
+/// Makes every slice of the chain of constant slices that produces `array` a
+/// slice of the chain's root, as far as each lies inside its input, so that no
+/// slice or read walks the chain again. Returns whether it changed anything.
+mlir::LogicalResult collapseSliceChain(mlir::Value array,
+                                       mlir::PatternRewriter &rewriter);
 
 } // namespace sarnic::hw
 
