@@ -52,3 +52,12 @@ hw.module.extern @PortSymbols(
         {hw.exportPort = #hw<innerSym[<@all,0,public>, <@last,1000000000000,private>]>},
     inout %b : !hw.struct<f: i1>
         {hw.exportPort = #hw<innerSym[<@field,1,public>]>})
+
+// A builder keeps an inout port whose type is already an inout type, and gives
+// its argument that type.
+// CHECK-LABEL: hw.module @InOutOfInOutType(inout %a : !hw.inout<i1>) {
+"hw.module"() <{module_type = !hw.modty<inout a : !hw.inout<i1>>,
+                sym_name = "InOutOfInOutType", parameters = []}> ({
+^bb0(%a: !hw.inout<i1>):
+  hw.output
+}) : () -> ()
