@@ -107,7 +107,11 @@ bool ModuleType::isOutput(size_t portId) const {
 }
 
 Type hw::getValueType(const ModulePort &port) {
-  return port.dir == ModulePort::InOut ? InOutType::get(port.type) : port.type;
+  // A builder may give an inout port an inout type, and an inout of that is no
+  // type that text can hold.
+  if (port.dir != ModulePort::InOut || isa<InOutType>(port.type))
+    return port.type;
+  return InOutType::get(port.type);
 }
 
 static Attribute getNameOf(const ModulePort &port) { return port.name; }

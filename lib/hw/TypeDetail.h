@@ -71,7 +71,7 @@ std::optional<uint32_t> findField(llvm::ArrayRef<Field> fields, Name name) {
 }
 
 /// Returns the type of the value that stands for `port`: an `InOutType` for an
-/// inout port.
+/// inout port, unless the port holds one already.
 mlir::Type getValueType(const ModulePort &port);
 
 /// The reverse: makes a port of inout type an inout port of the element type.

@@ -85,7 +85,7 @@ void HWModuleOp::build(OpBuilder &builder, OperationState &state,
   Region &body = *state.regions.front();
   body.emplaceBlock();
   for (const PortInfo &port : ports.getPortsOfDirection(/*inputs=*/true))
-    body.addArgument(getPortValueType(port),
+    body.addArgument(getValueType(port),
                      getLocOrUnknown(builder.getContext(), port.loc));
   if (shouldEnsureTerminator)
     ensureTerminator(body, builder, state.location);
@@ -332,7 +332,7 @@ LogicalResult HWModuleOp::verify() {
   ModuleType type = getModuleType();
   for (auto [inputId, argument] : llvm::enumerate(getBody().getArguments())) {
     Type expected =
-        getPortValueType(type.getPorts()[type.getPortIdForInputId(inputId)]);
+        getValueType(type.getPorts()[type.getPortIdForInputId(inputId)]);
     if (argument.getType() != expected)
       return emitOpError("entry block argument ")
              << inputId << " must have type " << expected

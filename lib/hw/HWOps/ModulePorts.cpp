@@ -98,17 +98,13 @@ static PortInfo keepOnlySymbol(PortInfo port) {
   return port;
 }
 
-Type hw::getPortValueType(const ModulePort &port) {
-  return isa<InOutType>(port.type) ? port.type : getValueType(port);
-}
-
 /// Appends one side of `oldPorts`, with `edits` applied, to `newPorts`.
 static void modifyModuleArgs(ArrayRef<PortInfo> oldPorts, bool inputs,
                              PortEdits edits,
                              SmallVectorImpl<PortInfo> &newPorts) {
   // The list that a port is given in decides its side, whatever its direction.
   auto append = [&](PortInfo port) {
-    port.type = getPortValueType(port);
+    port.type = getValueType(port);
     port.dir = inputs ? ModulePort::Input : ModulePort::Output;
     if (inputs)
       unwrapInOut(port);

@@ -8,10 +8,6 @@
 
 namespace sarnic::hw {
 
-/// Returns the type of the value that stands for `port` in a module: its value
-/// type, unless the port holds an inout type already.
-mlir::Type getPortValueType(const ModulePort &port);
-
 PortInfo makePortInfo(ModuleType type, llvm::ArrayRef<mlir::Attribute> attrs,
                       size_t portId, mlir::Location loc);
 
