@@ -61,3 +61,10 @@ hw.module.extern @PortSymbols(
 ^bb0(%a: !hw.inout<i1>):
   hw.output
 }) : () -> ()
+
+// Its instances take a value of that type as well.
+// CHECK-LABEL: hw.module @InstanceOfInOutType(inout %x : !hw.inout<i1>) {
+// CHECK-NEXT:    hw.instance "u" @InOutOfInOutType(a: %x: !hw.inout<i1>) -> ()
+hw.module @InstanceOfInOutType(inout %x : !hw.inout<i1>) {
+  hw.instance "u" @InOutOfInOutType(a: %x: !hw.inout<i1>) -> ()
+}
