@@ -213,7 +213,19 @@ static void printParamExprOperand(AsmPrinter &printer, TypedAttr operand,
 
 void ParamExprAttr::print(AsmPrinter &printer) const {
   printer << '.' << stringifyPEO(getOpcode()) << '<';
-  llvm::interleaveComma(getOperands(), printer, [&](TypedAttr operand) {
+  // The factory gives an expression the type of its first operand and orders
+  // the operands of an associative one. Where the reader cannot put the
+  // identity of the expression's type first, an operand of that type goes
+  // first.
+  SmallVector<TypedAttr, 4> operands(getOperands());
+  if (isAssociative(getOpcode()) && !getIdentity(getOpcode(), getType())) {
+    auto *first = llvm::find_if(operands, [&](TypedAttr operand) {
+      return operand.getType() == getType();
+    });
+    if (first != operands.end())
+      std::rotate(operands.begin(), first, std::next(first));
+  }
+  llvm::interleaveComma(operands, printer, [&](TypedAttr operand) {
     printParamExprOperand(printer, operand, getType());
   });
   printer << '>';

@@ -465,6 +465,19 @@ TypedAttr hw::simplifyParamExpr(PEO opcode, Operands &operands) {
   return {};
 }
 
+bool hw::isAssociative(PEO opcode) {
+  switch (opcode) {
+  case PEO::Add:
+  case PEO::Mul:
+  case PEO::And:
+  case PEO::Or:
+  case PEO::Xor:
+    return true;
+  default:
+    return false;
+  }
+}
+
 TypedAttr hw::getIdentity(PEO opcode, Type type) {
   if (!type.isIntOrIndex())
     return {};
