@@ -28,22 +28,6 @@ void HWDialect::registerAttributes() {
       >();
 }
 
-/// Returns whether `text` opens with an attribute that has a type of its own,
-/// which MLIR refuses where it expects another: an alias, or a number, a string
-/// or an attribute of a dialect followed by a type.
-static bool startsWithTypedAttribute(const char *text) {
-  switch (*text) {
-  case '"':
-    return isFollowedByType(skipString(text));
-  case '#': {
-    const char *end = skipDialectAttribute(text);
-    return !end || isFollowedByType(end);
-  }
-  default:
-    return isFollowedByType(skipNumber(text));
-  }
-}
-
 /// Parses an operand of an expression of `type`, which an operand written
 /// without a type of its own takes.
 static ParseResult parseParamExprOperand(AsmParser &parser, Type type,

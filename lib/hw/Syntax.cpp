@@ -163,3 +163,16 @@ const char *hw::skipDialectAttribute(const char *text) {
   // Only an alias has a name without a dot.
   return StringRef(text, end - text).contains('.') ? end : nullptr;
 }
+
+bool hw::startsWithTypedAttribute(const char *text) {
+  switch (*text) {
+  case '"':
+    return isFollowedByType(skipString(text));
+  case '#': {
+    const char *end = skipDialectAttribute(text);
+    return !end || isFollowedByType(end);
+  }
+  default:
+    return isFollowedByType(skipNumber(text));
+  }
+}

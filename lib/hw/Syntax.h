@@ -78,6 +78,11 @@ inline bool isFollowedByType(const char *end) {
   return end && *skipSpace(end) == ':';
 }
 
+/// Returns whether `text` opens with an attribute that has a type of its own,
+/// which MLIR refuses where it expects another: an alias, or a number, a string
+/// or an attribute of a dialect followed by a type.
+bool startsWithTypedAttribute(const char *text);
+
 } // namespace sarnic::hw
 
 #endif // SARNIC_LIB_HW_SYNTAX_H

@@ -65,10 +65,14 @@ hw.module @parameters<W: i32, B: !byte>() {
   %10 = hw.param.value !byte = -1 // a comment
       : si8
   // A parameter of another type than the result keeps its type as well.
-  // CHECK-NEXT: hw.param.value i8 = {{.*}}#hw.param.decl.ref<"W">{{.*}}i32
+  // CHECK-NEXT: hw.param.value i8 = #hw.param.decl.ref<"W"> : i32{{$}}
   %11 = "hw.param.value"() <{value = #hw.param.decl.ref<"W"> : i32}> : () -> i8
-  // CHECK-NEXT: hw.param.value i8 = {{.*}}#hw.param.verbatim<"v">{{.*}}i32
+  // CHECK-NEXT: hw.param.value i8 = #hw.param.verbatim<"v"> : i32{{$}}
   %12 = "hw.param.value"() <{value = #hw.param.verbatim<"v"> : i32}> : () -> i8
+  // CHECK-NEXT: hw.param.value i8 = "s" : none{{$}}
+  %13 = "hw.param.value"() <{value = "s"}> : () -> i8
+  // CHECK-NEXT: hw.param.value i8 = 5 : i64{{$}}
+  %14 = "hw.param.value"() <{value = 5 : i64}> : () -> i8
 }
 
 // Outside a module there is nothing to check a value against.

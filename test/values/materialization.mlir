@@ -36,6 +36,15 @@ hw.module @reference<W: i32, P: !wide>(out a : !wide) {
   hw.output %a : !wide
 }
 
+// CHECK-LABEL: @text
+hw.module @text(out a : !hw.enum<A, B>) {
+  // CHECK-NEXT: %[[A:.+]] = hw.param.value !hw.enum<A, B> = "A" : none
+  // CHECK-NEXT: hw.output %[[A]]
+  %0 = hw.aggregate_constant ["B", "A"] : !hw.struct<a: !hw.enum<A, B>, b: !hw.enum<A, B>>
+  %a, %b = hw.struct_explode %0 : !hw.struct<a: !hw.enum<A, B>, b: !hw.enum<A, B>>
+  hw.output %b : !hw.enum<A, B>
+}
+
 // Neither a list with an integer for a parametric type nor a parameter value of
 // type `f32` would verify.
 // CHECK-LABEL: @declined

@@ -154,10 +154,17 @@ static Type getLiteralType(Type type) {
 }
 
 /// Returns whether the value of an `hw.param.value` of `type` is written with
-/// its type: a number that a bare literal would give another type.
+/// its type: one that would be read with another. A number is read with the
+/// type that its literal takes, anything else with the result type.
 static bool needsOwnType(Attribute value, Type type) {
-  return isa<IntegerAttr, FloatAttr>(value) &&
-         cast<TypedAttr>(value).getType() != getLiteralType(type);
+  auto typed = dyn_cast<TypedAttr>(value);
+  if (!typed)
+    return false;
+  // MLIR writes a bit as `true` or `false`, which is always read as a bit.
+  if (isa<IntegerAttr>(value) && typed.getType().isSignlessInteger(1))
+    return false;
+  bool isNumber = isa<IntegerAttr, FloatAttr>(value);
+  return typed.getType() != (isNumber ? getLiteralType(type) : type);
 }
 
 ParseResult hw::parseParamValue(OpAsmParser &parser, Attribute &value,
@@ -165,20 +172,20 @@ ParseResult hw::parseParamValue(OpAsmParser &parser, Attribute &value,
   if (parser.parseType(type) || parser.parseEqual())
     return failure();
   const char *text = peekText(parser);
-  if (!llvm::isDigit(*text) && *text != '-')
-    return parser.parseAttribute(value, type);
-  return parser.parseAttribute(value, isFollowedByType(skipNumber(text))
-                                          ? Type()
-                                          : getLiteralType(type));
+  if (startsWithTypedAttribute(text))
+    return parser.parseAttribute(value);
+  if (skipNumber(text))
+    return parser.parseAttribute(value, getLiteralType(type));
+  return parser.parseAttribute(value, type);
 }
 
 void hw::printParamValue(OpAsmPrinter &printer, Operation *, Attribute value,
                          Type type) {
   printer << type << " = ";
+  printer.printAttributeWithoutType(value);
+  // MLIR leaves out a type that it would read by default.
   if (needsOwnType(value, type))
-    printer.printAttribute(value);
-  else
-    printer.printAttributeWithoutType(value);
+    printer << " : " << cast<TypedAttr>(value).getType();
 }
 
 LogicalResult ParamValueOp::verify() {
