@@ -63,10 +63,24 @@ static Attribute parseParamExpr(AsmParser &parser, StringRef opcodeName,
   // The factory gives an expression the type of its first operand. Where that
   // is not the type written, the identity of the written type goes first, and
   // the factory drops it again.
-  if (type && operands.front().getType() != type)
-    if (TypedAttr identity = getIdentity(*opcode, type))
-      operands.insert(operands.begin(), identity);
-  return ParamExprAttr::get(*opcode, operands);
+  if (!type || operands.front().getType() == type)
+    return ParamExprAttr::get(*opcode, operands);
+  if (TypedAttr identity = getIdentity(*opcode, type)) {
+    SmallVector<TypedAttr, 4> withIdentity = {identity};
+    llvm::append_range(withIdentity, operands);
+    TypedAttr expr = ParamExprAttr::get(*opcode, withIdentity);
+    if (expr.getType() == type)
+      return expr;
+  }
+  // Otherwise an expression in canonical form keeps the type written, as the
+  // one printed had it.
+  TypedAttr expr = ParamExprAttr::get(*opcode, operands);
+  auto canonical = dyn_cast<ParamExprAttr>(expr);
+  if (!canonical || canonical.getOpcode() != *opcode ||
+      canonical.getOperands() != ArrayRef(operands))
+    return expr;
+  return ParamExprAttr::Base::get(parser.getContext(), *opcode,
+                                  canonical.getOperands(), type);
 }
 
 /// Parses an attribute of this dialect from its mnemonic on.
@@ -197,19 +211,7 @@ static void printParamExprOperand(AsmPrinter &printer, TypedAttr operand,
 
 void ParamExprAttr::print(AsmPrinter &printer) const {
   printer << '.' << stringifyPEO(getOpcode()) << '<';
-  // The factory gives an expression the type of its first operand and orders
-  // the operands of an associative one. Where the reader cannot put the
-  // identity of the expression's type first, an operand of that type goes
-  // first.
-  SmallVector<TypedAttr, 4> operands(getOperands());
-  if (isAssociative(getOpcode()) && !getIdentity(getOpcode(), getType())) {
-    auto *first = llvm::find_if(operands, [&](TypedAttr operand) {
-      return operand.getType() == getType();
-    });
-    if (first != operands.end())
-      std::rotate(operands.begin(), first, std::next(first));
-  }
-  llvm::interleaveComma(operands, printer, [&](TypedAttr operand) {
+  llvm::interleaveComma(getOperands(), printer, [&](TypedAttr operand) {
     printParamExprOperand(printer, operand, getType());
   });
   printer << '>';

@@ -8,9 +8,6 @@ namespace sarnic::hw {
 /// Returns whether an expression with `opcode` can have `count` operands.
 bool takesOperandCount(PEO opcode, size_t count);
 
-/// Returns whether the operands of `opcode` can stand in any order.
-bool isAssociative(PEO opcode);
-
 /// Returns the constant of `type` that leaves the other operands of `opcode`
 /// unchanged, or null if there is none.
 mlir::TypedAttr getIdentity(PEO opcode, mlir::Type type);

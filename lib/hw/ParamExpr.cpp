@@ -465,19 +465,6 @@ TypedAttr hw::simplifyParamExpr(PEO opcode, Operands &operands) {
   return {};
 }
 
-bool hw::isAssociative(PEO opcode) {
-  switch (opcode) {
-  case PEO::Add:
-  case PEO::Mul:
-  case PEO::And:
-  case PEO::Or:
-  case PEO::Xor:
-    return true;
-  default:
-    return false;
-  }
-}
-
 TypedAttr hw::getIdentity(PEO opcode, Type type) {
   if (!type.isIntOrIndex())
     return {};
@@ -488,7 +475,9 @@ TypedAttr hw::getIdentity(PEO opcode, Type type) {
   case PEO::Xor:
     return IntegerAttr::get(type, APInt::getZero(width));
   case PEO::Mul:
-    return getOneOfType(type);
+    // Constants of mixed widths are extended by their sign, and a bit of one
+    // is minus one.
+    return width > 1 ? getOneOfType(type) : TypedAttr();
   case PEO::And:
     return IntegerAttr::get(type, APInt::getAllOnes(width));
   default:

@@ -241,9 +241,14 @@ module @operand_types attributes {test.cases = [
   #hw.param.expr.add<0 : i64, #A, #B> : i64,
   // CHECK-SAME: {{^}} #hw.param.expr.str.concat<#hw.param.decl.ref<"A">, "a:\22>" : i8, true, 2.500000e+00 : f16> : i32,
   #hw.param.expr.str.concat<#A, "a:\">" : i8, true, 2.5 : f16> : i32,
-  // The factory gives a sum the type of its first operand.
-  // CHECK-SAME: {{^}} #hw.param.expr.add<#hw.param.decl.ref<"C">, #hw.param.expr.mul<#hw.param.decl.ref<"A">, #hw.param.decl.ref<"B">, 3> : i32, #hw.param.decl.ref<"C">, 2 : i32> : f32]
-  #hw.param.expr.add<#hw.param.expr.mul<#A, #B, 2>, #hw.param.decl.ref<"C"> : f32, #hw.param.expr.mul<#B, #A>, #hw.param.expr.add<#hw.param.decl.ref<"C"> : f32, 2>> : i32
+  // The factory gives an expression the type of its first operand, which need
+  // not be the expression's once it is in canonical form.
+  // CHECK-SAME: {{^}} #hw.param.expr.add<#hw.param.expr.mul<#hw.param.decl.ref<"A">, #hw.param.decl.ref<"B">, 3> : i32, #hw.param.decl.ref<"C">, #hw.param.decl.ref<"C">, 2 : i32> : f32,
+  #hw.param.expr.add<#hw.param.expr.mul<#A, #B, 2>, #hw.param.decl.ref<"C"> : f32, #hw.param.expr.mul<#B, #A>, #hw.param.expr.add<#hw.param.decl.ref<"C"> : f32, 2>> : i32,
+  // CHECK-SAME: {{^}} #hw.param.expr.mul<#hw.param.verbatim<"A"> : si8, 1099511627776> : i65,
+  #hw.param.expr.mul<1099511627776 : i65, #hw.param.verbatim<"A"> : si8> : i1,
+  // CHECK-SAME: {{^}} #hw.param.expr.mul<#hw.param.verbatim<"A"> : si8, 1099511627776 : i65> : i1]
+  #hw.param.expr.mul<#hw.param.verbatim<"A"> : si8, 1099511627776 : i65> : i1
 ]} {}
 
 // CHECK-LABEL: @not_integers
