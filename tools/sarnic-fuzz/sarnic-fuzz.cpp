@@ -78,20 +78,12 @@ static bool hasGenericOperation(StringRef text) {
          text.contains("\"builtin.");
 }
 
-/// Whether a string literal runs into the end of its line. MLIR's lexer places
-/// that error at the line's end, and after a dialect's type or attribute the
-/// parser lexes on from there, past the error, so the text still reads.
-static bool hasUnterminatedString(StringRef text) {
-  bool inString = false;
-  for (size_t i = 0, e = text.size(); i < e; ++i) {
-    if (text[i] == '\n' && inString)
-      return true;
-    if (text[i] == '"')
-      inString = !inString;
-    else if (text[i] == '\\' && inString)
-      ++i;
-  }
-  return inString;
+/// Whether `message` is one of MLIR's lexer that its parser may pass over. The
+/// lexer places these errors past the text at fault, and after a dialect's type
+/// or attribute the parser lexes on from there, so the text still reads.
+static bool isPassedOverLexerError(StringRef message) {
+  return message == "expected '\"' in string literal" ||
+         message == "expected three consecutive dots for an ellipsis";
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
@@ -103,15 +95,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
   MLIRContext context(MLIRContext::Threading::DISABLED);
   context.loadDialect<sarnic::hw::HWDialect, func::FuncDialect>();
   bool sawError = false;
+  bool sawOnlyPassedOver = true;
   context.getDiagEngine().registerHandler([&](Diagnostic &diagnostic) {
-    sawError |= diagnostic.getSeverity() == DiagnosticSeverity::Error;
+    if (diagnostic.getSeverity() != DiagnosticSeverity::Error)
+      return;
+    sawError = true;
+    sawOnlyPassedOver &= isPassedOverLexerError(diagnostic.str());
   });
 
   OwningOpRef<ModuleOp> design = read(text, &context);
   require(design || sawError, "a refusal comes with an error");
   if (!design)
     return 0;
-  require(!sawError || hasUnterminatedString(text),
+  require(!sawError || sawOnlyPassedOver,
           "a design that reads comes without an error", *design);
 
   sawError = false;
