@@ -468,7 +468,10 @@ TypedAttr hw::simplifyParamExpr(PEO opcode, Operands &operands) {
 TypedAttr hw::getIdentity(PEO opcode, Type type) {
   if (!type.isIntOrIndex())
     return {};
+  // Without bits, the identity of `and` and `or` absorbs too.
   unsigned width = getWidth(type);
+  if (width == 0)
+    return {};
   switch (opcode) {
   case PEO::Add:
   case PEO::Or:

@@ -247,8 +247,10 @@ module @operand_types attributes {test.cases = [
   #hw.param.expr.add<#hw.param.expr.mul<#A, #B, 2>, #hw.param.decl.ref<"C"> : f32, #hw.param.expr.mul<#B, #A>, #hw.param.expr.add<#hw.param.decl.ref<"C"> : f32, 2>> : i32,
   // CHECK-SAME: {{^}} #hw.param.expr.mul<#hw.param.verbatim<"A"> : si8, 1099511627776> : i65,
   #hw.param.expr.mul<1099511627776 : i65, #hw.param.verbatim<"A"> : si8> : i1,
-  // CHECK-SAME: {{^}} #hw.param.expr.mul<#hw.param.verbatim<"A"> : si8, 1099511627776 : i65> : i1]
-  #hw.param.expr.mul<#hw.param.verbatim<"A"> : si8, 1099511627776 : i65> : i1
+  // CHECK-SAME: {{^}} #hw.param.expr.mul<#hw.param.verbatim<"A"> : si8, 1099511627776 : i65> : i1,
+  #hw.param.expr.mul<#hw.param.verbatim<"A"> : si8, 1099511627776 : i65> : i1,
+  // CHECK-SAME: {{^}} #hw.param.expr.or<#hw.param.verbatim<"C"> : i64, #hw.param.decl.ref<"B">> : i0]
+  #hw.param.expr.or<#hw.param.verbatim<"C"> : i64, #hw.param.decl.ref<"B">> : i0
 ]} {}
 
 // CHECK-LABEL: @not_integers
