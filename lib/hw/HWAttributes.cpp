@@ -72,12 +72,12 @@ static Attribute parseParamExpr(AsmParser &parser, StringRef opcodeName,
     if (expr.getType() == type)
       return expr;
   }
-  // Otherwise an expression that the factory only orders keeps the type
-  // written, as the one printed had it.
+  // Otherwise an expression in canonical form keeps the type written, as the
+  // one printed had it.
   TypedAttr expr = ParamExprAttr::get(*opcode, operands);
   auto canonical = dyn_cast<ParamExprAttr>(expr);
   if (!canonical || canonical.getOpcode() != *opcode ||
-      !std::ranges::is_permutation(canonical.getOperands(), operands))
+      canonical.getOperands() != ArrayRef(operands))
     return expr;
   return ParamExprAttr::Base::get(parser.getContext(), *opcode,
                                   canonical.getOperands(), type);

@@ -245,9 +245,7 @@ module @operand_types attributes {test.cases = [
   // not be the expression's once it is in canonical form.
   // CHECK-SAME: {{^}} #hw.param.expr.add<#hw.param.expr.mul<#hw.param.decl.ref<"A">, #hw.param.decl.ref<"B">, 3> : i32, #hw.param.decl.ref<"C">, #hw.param.decl.ref<"C">, 2 : i32> : f32,
   #hw.param.expr.add<#hw.param.expr.mul<#A, #B, 2>, #hw.param.decl.ref<"C"> : f32, #hw.param.expr.mul<#B, #A>, #hw.param.expr.add<#hw.param.decl.ref<"C"> : f32, 2>> : i32,
-  // One that the factory only orders keeps the type written, where no identity
-  // would.
-  // CHECK-SAME: {{^}} #hw.param.expr.mul<#hw.param.verbatim<"A"> : si8, 1099511627776 : i65> : i1,
+  // CHECK-SAME: {{^}} #hw.param.expr.mul<#hw.param.verbatim<"A"> : si8, 1099511627776> : i65,
   #hw.param.expr.mul<1099511627776 : i65, #hw.param.verbatim<"A"> : si8> : i1,
   // CHECK-SAME: {{^}} #hw.param.expr.mul<#hw.param.verbatim<"A"> : si8, 1099511627776 : i65> : i1,
   #hw.param.expr.mul<#hw.param.verbatim<"A"> : si8, 1099511627776 : i65> : i1,
