@@ -83,7 +83,8 @@ static bool hasGenericOperation(StringRef text) {
 /// or attribute the parser lexes on from there, so the text still reads.
 static bool isPassedOverLexerError(StringRef message) {
   return message == "expected '\"' in string literal" ||
-         message == "expected three consecutive dots for an ellipsis";
+         message == "expected three consecutive dots for an ellipsis" ||
+         message == "@ identifier expected to start with letter or '_'";
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
