@@ -331,8 +331,7 @@ LogicalResult HWModuleOp::verify() {
   // The text gives each argument the type of its port.
   ModuleType type = getModuleType();
   for (auto [inputId, argument] : llvm::enumerate(getBody().getArguments())) {
-    Type expected =
-        getValueType(type.getPorts()[type.getPortIdForInputId(inputId)]);
+    Type expected = type.getInputType(inputId);
     if (argument.getType() != expected)
       return emitOpError("entry block argument ")
              << inputId << " must have type " << expected
