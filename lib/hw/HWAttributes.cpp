@@ -10,7 +10,6 @@
 #include "mlir/IR/DialectImplementation.h"
 #include "sarnic/hw/HWTypes.h"
 #include "llvm/ADT/SmallString.h"
-#include "llvm/ADT/StringExtras.h"
 #include "llvm/ADT/TypeSwitch.h"
 #include "llvm/Support/Path.h"
 
@@ -201,12 +200,7 @@ static void printParamExprOperand(AsmPrinter &printer, TypedAttr operand,
     printer.printAttribute(operand);
     return;
   }
-  printer.printAttributeWithoutType(operand);
-  // MLIR writes a bit as `true` or `false`, which is always read as a bit.
-  bool isBit =
-      isa<IntegerAttr>(operand) && operand.getType().isSignlessInteger(1);
-  if (operand.getType() != type && !isBit)
-    printer << " : " << operand.getType();
+  printAttributeReadAs(printer, operand, type);
 }
 
 void ParamExprAttr::print(AsmPrinter &printer) const {

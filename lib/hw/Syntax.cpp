@@ -75,6 +75,14 @@ void hw::printSymbolPath(AsmPrinter &printer, StringAttr module,
   printSymbolName(printer, name);
 }
 
+void hw::printAttributeReadAs(AsmPrinter &printer, TypedAttr attr,
+                              Type readType) {
+  printer.printAttributeWithoutType(attr);
+  bool isBit = isa<IntegerAttr>(attr) && attr.getType().isSignlessInteger(1);
+  if (attr.getType() != readType && !isBit)
+    printer << " : " << attr.getType();
+}
+
 Attribute hw::parseParameterTypeAndValue(AsmParser &parser, StringAttr name) {
   Type type;
   Attribute value;

@@ -49,6 +49,12 @@ mlir::OptionalParseResult parseOptionalWord(mlir::AsmParser &parser,
 void printSymbolPath(mlir::AsmPrinter &printer, mlir::StringAttr module,
                      mlir::StringAttr name);
 
+/// Prints `attr` without its type, then ` : type` unless that is `readType`,
+/// the one that the parser gives it. MLIR writes a bit as `true` or `false`,
+/// which always reads as a bit, so no type follows one.
+void printAttributeReadAs(mlir::AsmPrinter &printer, mlir::TypedAttr attr,
+                          mlir::Type readType);
+
 /// Parses `: type` and an optional `= value` into a parameter declaration.
 mlir::Attribute parseParameterTypeAndValue(mlir::AsmParser &parser,
                                            mlir::StringAttr name);

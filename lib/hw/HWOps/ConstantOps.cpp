@@ -153,18 +153,11 @@ static Type getLiteralType(Type type) {
   return isa<IntegerType, FloatType>(canonical) ? canonical : Type();
 }
 
-/// Returns whether the value of an `hw.param.value` of `type` is written with
-/// its type: one that would be read with another. A number is read with the
-/// type that its literal takes, anything else with the result type.
-static bool needsOwnType(Attribute value, Type type) {
-  auto typed = dyn_cast<TypedAttr>(value);
-  if (!typed)
-    return false;
-  // MLIR writes a bit as `true` or `false`, which is always read as a bit.
-  if (isa<IntegerAttr>(value) && typed.getType().isSignlessInteger(1))
-    return false;
-  bool isNumber = isa<IntegerAttr, FloatAttr>(value);
-  return typed.getType() != (isNumber ? getLiteralType(type) : type);
+/// Returns the type with which the value of an `hw.param.value` of `type` is
+/// read if it is written without one: a number takes the type of its literal,
+/// anything else the result type.
+static Type getReadType(Attribute value, Type type) {
+  return isa<IntegerAttr, FloatAttr>(value) ? getLiteralType(type) : type;
 }
 
 ParseResult hw::parseParamValue(OpAsmParser &parser, Attribute &value,
@@ -182,10 +175,11 @@ ParseResult hw::parseParamValue(OpAsmParser &parser, Attribute &value,
 void hw::printParamValue(OpAsmPrinter &printer, Operation *, Attribute value,
                          Type type) {
   printer << type << " = ";
-  printer.printAttributeWithoutType(value);
-  // MLIR leaves out a type that it would read by default.
-  if (needsOwnType(value, type))
-    printer << " : " << cast<TypedAttr>(value).getType();
+  // A value is written with its type where it would be read with another.
+  if (auto typed = dyn_cast<TypedAttr>(value))
+    printAttributeReadAs(printer, typed, getReadType(value, type));
+  else
+    printer.printAttributeWithoutType(value);
 }
 
 LogicalResult ParamValueOp::verify() {

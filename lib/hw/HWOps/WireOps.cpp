@@ -5,7 +5,6 @@
 #include "mlir/AsmParser/AsmParser.h"
 #include "mlir/IR/Diagnostics.h"
 #include "sarnic/hw/HWOps.h"
-#include "llvm/ADT/StringExtras.h"
 
 using namespace mlir;
 using namespace sarnic;
