@@ -1,5 +1,6 @@
 #include "sarnic/hw/PortConverter.h"
 
+#include "HWOps/ModulePorts.h"
 #include "PortDetail.h"
 #include "TypeDetail.h"
 #include "mlir/IR/RegionKindInterface.h"
@@ -33,7 +34,7 @@ public:
   void buildInputSignals() override {
     Value argument =
         converter.createNewInput(origPort, "", getValueType(origPort), newPort);
-    converter.setNewPortAttrs(newPort, origPort.attrs);
+    converter.copyOriginalPort(newPort, origPort);
     if (bodyBlock)
       bodyBlock->getArgument(origPort.argNum).replaceAllUsesWith(argument);
   }
@@ -43,7 +44,7 @@ public:
     if (bodyBlock)
       output = bodyBlock->getTerminator()->getOperand(origPort.argNum);
     converter.createNewOutput(origPort, "", origPort.type, output, newPort);
-    converter.setNewPortAttrs(newPort, origPort.attrs);
+    converter.copyOriginalPort(newPort, origPort);
   }
 
 private:
@@ -86,7 +87,10 @@ PortInfo PortConverterImpl::addNewPort(const PortInfo &origPort,
                 side.size(),
                 /*attrs=*/{},
                 origPort.loc};
+  // The record holds the port as the edit will make it.
   side.emplace_back(0, port);
+  if (direction != ModulePort::Output)
+    unwrapInOut(side.back().second);
   return port;
 }
 
@@ -107,10 +111,17 @@ void PortConverterImpl::createNewOutput(PortInfo origPort, const Twine &suffix,
     terminator->insertOperands(terminator->getNumOperands(), output);
 }
 
-void PortConverterImpl::setNewPortAttrs(PortInfo &newPort,
-                                        DictionaryAttr attrs) {
+void PortConverterImpl::copyOriginalPort(PortInfo &newPort,
+                                         const PortInfo &origPort) {
+  ModuleType type = mod.getHWModuleType();
+  size_t portId = origPort.isOutput()
+                      ? type.getPortIdForOutputId(origPort.argNum)
+                      : type.getPortIdForInputId(origPort.argNum);
   auto &side = newPort.isOutput() ? newOutputs : newInputs;
-  newPort.attrs = side[newPort.argNum].second.attrs = attrs;
+  PortInfo &record = side[newPort.argNum].second;
+  static_cast<ModulePort &>(record) = type.getPorts()[portId];
+  record.attrs = origPort.attrs;
+  newPort = record;
 }
 
 FailureOr<bool> PortConverterImpl::chooseConversions() {
@@ -171,12 +182,15 @@ void PortConverterImpl::replacePorts(BackedgeBuilder &backedges) {
   mod.modifyPorts(newInputs, newOutputs, llvm::to_vector(llvm::seq(numInputs)),
                   llvm::to_vector(llvm::seq(numOutputs)));
 
-  // The edit keeps nothing of a dictionary but the inner symbol.
-  SmallVector<Attribute> attrs;
+  // The edit keeps nothing of a dictionary but the inner symbol, and makes an
+  // inout port of an input of inout type, which an untouched port must stay.
+  SmallVector<PortInfo> ports;
   for (auto *side : {&newInputs, &newOutputs})
-    for (const PortInfo &port : llvm::make_second_range(*side))
-      attrs.push_back(port.attrs);
-  mod.setAllPortAttrs(attrs);
+    llvm::append_range(ports, llvm::make_second_range(*side));
+  PortLists lists(builder.getContext(), ports);
+  if (lists.type != mod.getHWModuleType())
+    mod.setHWModuleType(lists.type);
+  mod.setAllPortAttrs(lists.attrs);
 }
 
 LogicalResult PortConverterImpl::run() {

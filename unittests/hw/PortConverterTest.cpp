@@ -120,13 +120,16 @@ TEST_F(PortConverterTest, SplitKeepsEverythingElse) {
     hw.module @M(
         out y : i8 loc("y"), in %a : i8 {x.lost} loc("a"),
         inout %io : i1 {hw.exportPort = #hw<innerSym@io>, x.kept} loc("io"),
-        out z : i4 {hw.verilogName = "Z"} loc("z"), in %b : i4 loc("b")) {
+        out z : i4 {hw.verilogName = "Z"} loc("z"), in %b : i4 loc("b"),
+        inout %c : !hw.inout<i2> loc("c")) {
       "test.sink"(%io) : (!hw.inout<i1>) -> ()
       hw.output %a, %b : i8, i4
     }
-    hw.module @Top(in %a : i8, inout %io : i1, in %b : i4, out z : i4) {
+    hw.module @Top(in %a : i8, inout %io : i1, in %b : i4, inout %c : i2,
+                   out z : i4) {
       %y, %z = hw.instance "u" sym @u @M(a: %a: i8, io: %io: !hw.inout<i1>,
-          b: %b: i4) -> (y: i8, z: i4) {doNotPrint, x.kept, lost} loc("u")
+          b: %b: i4, c: %c: !hw.inout<i2>) -> (y: i8, z: i4)
+          {doNotPrint, x.kept, lost} loc("u")
       "test.sink"(%y) : (i8) -> ()
       hw.output %z : i4
     }
@@ -136,23 +139,26 @@ TEST_F(PortConverterTest, SplitKeepsEverythingElse) {
     hw.module @M(
         in %a_0 : i8, in %a_1 : i8,
         inout %io : i1 {hw.exportPort = #hw<innerSym@io>, x.kept}, in %b : i4,
-        out y_0 : i8, out y_1 : i8, out z : i4 {hw.verilogName = "Z"}) {
+        inout %c : !hw.inout<i2>, out y_0 : i8, out y_1 : i8,
+        out z : i4 {hw.verilogName = "Z"}) {
       %a = "test.join"(%a_0, %a_1) : (i8, i8) -> i8
       "test.sink"(%io) : (!hw.inout<i1>) -> ()
       %y:2 = "test.split"(%a) : (i8) -> (i8, i8)
       hw.output %y#0, %y#1, %b : i8, i8, i4
     }
-    hw.module @Top(in %a : i8, inout %io : i1, in %b : i4, out z : i4) {
+    hw.module @Top(in %a : i8, inout %io : i1, in %b : i4, inout %c : i2,
+                   out z : i4) {
       %s:2 = "test.split"(%a) : (i8) -> (i8, i8)
       %y = "test.join"(%y_0, %y_1) : (i8, i8) -> i8
       %y_0, %y_1, %z = hw.instance "u" sym @u @M(a_0: %s#0: i8, a_1: %s#1: i8,
-          io: %io: !hw.inout<i1>, b: %b: i4) -> (y_0: i8, y_1: i8, z: i4)
+          io: %io: !hw.inout<i1>, b: %b: i4, c: %c: !hw.inout<i2>)
+          -> (y_0: i8, y_1: i8, z: i4)
           {doNotPrint, x.kept}
       "test.sink"(%y) : (i8) -> ()
       hw.output %z : i4
     }
     hw.hierpath @path [@Top::@u, @M::@io])");
-  EXPECT_EQ(locNames(lookup("M").getAllPortLocs()), "a a io b y y z");
+  EXPECT_EQ(locNames(lookup("M").getAllPortLocs()), "a a io b c y y z");
   auto rebuilt = graph->lookup(lookup("M"))->uses().begin()->getInstance();
   EXPECT_EQ(str(rebuilt.getLoc()), R"(loc("u"))");
 }
@@ -194,7 +200,7 @@ TEST_F(PortConverterTest, ModuleInstantiatesItself) {
     })"));
   ASSERT_TRUE(convert<Drop>({"a", "b", "y"}));
   expectDesign(R"(
-    hw.module @M(inout %io : i1, out z : !hw.inout<i1>) {
+    hw.module @M(in %io : !hw.inout<i1>, out z : !hw.inout<i1>) {
       %z = hw.instance "u" @M(io: %io: !hw.inout<i1>) -> (z: !hw.inout<i1>)
       hw.output %z : !hw.inout<i1>
     })");

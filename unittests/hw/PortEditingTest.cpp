@@ -104,3 +104,88 @@ TEST_F(PortEditingTest, InsertOutputs) {
   EXPECT_EQ(locNames(module.getAllPortLocs()), "a b c ? ? y ?");
   expectReadsBack();
 }
+
+TEST_F(PortEditingTest, PortsThatAnEditLeavesStayAsTheyWere) {
+  static constexpr StringLiteral kOddPorts = R"(
+    (inout %a : !hw.inout<i1> {test.a} loc("a"),
+     in %b : !hw.inout<i2> {hw.exportPort = #hw<innerSym@b>} loc("b"),
+     out y : !hw.inout<i3> loc("y"), inout %c : i4 loc("c"),
+     in %d : i5 loc("d"), out z : i6 {test.z} loc("z")))";
+  auto describe = [](const PortInfo &port) {
+    return (Twine(std::to_string(port.dir)) + " " + port.name.getValue() +
+            " : " + str(port.type) + " " + str(port.attrs) + " " +
+            str(port.loc))
+        .str();
+  };
+  struct Case {
+    const char *edit;
+    std::function<void(HWModuleLike)> apply;
+    std::string kept;
+    /// Otherwise a declaration stays as it was.
+    bool editsDeclarations = false;
+  };
+  auto asMutable = [](HWModuleLike module) {
+    return cast<HWMutableModuleLike>(*module);
+  };
+  const Case cases[] = {
+      {"nothing",
+       [&](HWModuleLike module) {
+         asMutable(module).modifyPorts({}, {}, {}, {});
+       },
+       "a b c d y z", true},
+      {"insertion",
+       [&](HWModuleLike module) {
+         asMutable(module).insertPorts({{4, port(kIn, "p")}},
+                                       {{1, port(kOut, "q")}});
+       },
+       "a b c d y z", true},
+      {"erasure",
+       [&](HWModuleLike module) { asMutable(module).erasePorts({3}, {0}); },
+       "a b c z", true},
+      {"appended outputs",
+       [&](HWModuleLike module) {
+         Value value;
+         if (auto definition = dyn_cast<HWModuleOp>(*module))
+           value = definition.getBodyBlock()->getArgument(3);
+         asMutable(module).appendOutputs({{name("q"), value}});
+       },
+       "a b c d y z"},
+      {"an input of a definition",
+       [&](HWModuleLike module) {
+         if (auto definition = dyn_cast<HWModuleOp>(*module))
+           definition.insertInput(2, name("p"), builder.getI1Type());
+       },
+       "a b c d y z"},
+      {"outputs of a definition",
+       [&](HWModuleLike module) {
+         if (auto definition = dyn_cast<HWModuleOp>(*module))
+           definition.insertOutputs(
+               1, {{name("q"), definition.getBodyBlock()->getArgument(0)}});
+       },
+       "a b c d y z"},
+  };
+  const std::string kinds[] = {"hw.module @M" + kOddPorts.str() +
+                                   "{ hw.output %a, %d : !hw.inout<i1>, i5 }",
+                               "hw.module.extern @M" + kOddPorts.str(),
+                               "hw.module.generated @M, @G" + kOddPorts.str()};
+  for (const std::string &kind : kinds) {
+    for (const Case &test : cases) {
+      auto module = add<HWModuleLike>(kind);
+      std::map<std::string, std::string> before;
+      for (const PortInfo &port : module.getPortList())
+        before[port.name.str()] = describe(port);
+      test.apply(module);
+
+      Strings expected, kept;
+      bool edited = test.editsDeclarations || isa<HWModuleOp>(*module);
+      StringRef order = edited ? StringRef(test.kept) : "a b y c d z";
+      for (StringRef name : llvm::split(order, ' '))
+        expected.push_back(before[name.str()]);
+      for (const PortInfo &port : module.getPortList())
+        if (before.count(port.name.str()))
+          kept.push_back(describe(port));
+      EXPECT_EQ(kept, expected) << kind << ", " << test.edit;
+      module->erase();
+    }
+  }
+}

@@ -104,8 +104,10 @@ public:
   void createNewOutput(PortInfo origPort, const llvm::Twine &suffix,
                        mlir::Type type, mlir::Value output, PortInfo &newPort);
 
-  /// Gives attributes to `newPort`, which was created without any.
-  void setNewPortAttrs(PortInfo &newPort, mlir::DictionaryAttr attrs);
+  /// Makes `newPort`, which was created for `origPort`, the original port as
+  /// the module holds it: its direction, type and attributes. An input of inout
+  /// type stays one.
+  void copyOriginalPort(PortInfo &newPort, const PortInfo &origPort);
 
   /// Replaces an instance with the old ports by one with the new, once `run`
   /// has changed them. Of its discardable attributes only those of dialects are

@@ -103,7 +103,9 @@ static void modifyModuleArgs(ArrayRef<PortInfo> oldPorts, bool inputs,
                              PortEdits edits,
                              SmallVectorImpl<PortInfo> &newPorts) {
   // The list that a port is given in decides its side, whatever its direction.
-  auto append = [&](PortInfo port) {
+  // The ports that stay are not touched: an input of inout type stays one.
+  auto insert = [&](PortInfo port) {
+    port = keepOnlySymbol(port);
     port.type = getValueType(port);
     port.dir = inputs ? ModulePort::Input : ModulePort::Output;
     if (inputs)
@@ -113,7 +115,7 @@ static void modifyModuleArgs(ArrayRef<PortInfo> oldPorts, bool inputs,
   size_t index = 0;
   auto appendInsertions = [&] {
     while (!edits.insertions.empty() && edits.insertions.front().first == index)
-      append(keepOnlySymbol(edits.insertions.consume_front().second));
+      insert(edits.insertions.consume_front().second);
   };
 
   for (const PortInfo &port : oldPorts) {
@@ -121,7 +123,7 @@ static void modifyModuleArgs(ArrayRef<PortInfo> oldPorts, bool inputs,
       continue;
     appendInsertions();
     if (edits.erasures.empty() || edits.erasures.front() != index)
-      append(port);
+      newPorts.push_back(port);
     edits.erasures =
         edits.erasures.drop_while([&](unsigned i) { return i == index; });
     ++index;
