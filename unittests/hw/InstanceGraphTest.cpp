@@ -141,3 +141,34 @@ TEST_F(InstanceGraphTest, ReplaceInstanceFollowsTheReferencedModules) {
   replace("third", {"C"});
   EXPECT_EQ(describe(node("A")->instances()), (Strings{"A b B", "A third C"}));
 }
+
+TEST_F(InstanceGraphTest, AddingAgainKeepsOneTopLevelEdge) {
+  struct Case {
+    const char *module;
+    std::optional<bool> makePublic;
+    bool throughBase;
+    Strings expected;
+  };
+  const Case cases[] = {
+      {"A", std::nullopt, false, {"top - A", "top - C"}},
+      {"A", std::nullopt, true, {"top - A", "top - C"}},
+      {"A", false, false, {"top - C"}},
+      {"C", false, true, {"top - A"}},
+      {"B", true, false, {"top - A", "top - C", "top - B"}},
+      {"B", true, true, {"top - A", "top - C", "top - B"}},
+  };
+  for (const Case &test : cases) {
+    SetUp();
+    auto module = lookup(test.module);
+    if (test.makePublic)
+      module.setVisibility(*test.makePublic ? SymbolTable::Visibility::Public
+                                            : SymbolTable::Visibility::Private);
+    for (int times = 0; times < 3; ++times)
+      if (test.throughBase)
+        graph->addModule(cast<igraph::ModuleOpInterface>(*module));
+      else
+        graph->addHWModule(module);
+    EXPECT_EQ(getTopLevelEdges(), test.expected)
+        << test.module << (test.throughBase ? " through the base" : "");
+  }
+}

@@ -6,16 +6,19 @@
 
 namespace sarnic::hw {
 
-/// An instance graph with a top-level node. That node has no module, and an
+/// An instance graph with a top-level node. That node has no module, and one
 /// edge without an instance to each `HWModuleLike` that was public when it was
-/// added.
+/// last added.
 class InstanceGraph : public igraph::InstanceGraph {
 public:
   /// Adds each module that stands directly in `container`.
   explicit InstanceGraph(mlir::Operation *container);
 
-  /// Adds `module`, with an edge from the top-level node if it is public.
+  /// Adds `module`, with an edge from the top-level node if it is public. A
+  /// module added again keeps one edge if it is still public, and none if not.
   igraph::InstanceGraphNode *addHWModule(HWModuleLike module);
+  igraph::InstanceGraphNode *
+  addModule(igraph::ModuleOpInterface module) override;
 
   igraph::InstanceGraphNode *getTopLevelNode() override { return &topLevel; }
 
@@ -23,7 +26,9 @@ public:
   void erase(igraph::InstanceGraphNode *node) override;
 
 private:
-  void linkIfPublic(igraph::InstanceGraphNode &node);
+  static bool isPublic(igraph::InstanceGraphNode &node);
+  /// Gives `node` one edge from the top-level node if `linked`, else none.
+  void linkToTop(igraph::InstanceGraphNode &node, bool linked);
 
   igraph::InstanceGraphNode topLevel{*this};
 };
