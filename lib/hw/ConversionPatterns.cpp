@@ -5,6 +5,7 @@
 
 #include "HWOps/ModulePorts.h"
 #include "TypeDetail.h"
+#include "sarnic/hw/HWTypeInterfaces.h"
 
 using namespace mlir;
 using namespace sarnic;
@@ -75,6 +76,84 @@ convertTypeAttrs(Operation *op, const TypeConverter &converter) {
   return attrs;
 }
 
+/// Returns whether the field IDs of `to` name the parts that they name in
+/// `from`: the two nest alike, whatever the types of their leaves.
+static bool numberFieldsAlike(Type from, Type to) {
+  using namespace FieldIdImpl;
+  uint64_t maxFieldID = getMaxFieldID(from);
+  if (getMaxFieldID(to) != maxFieldID)
+    return false;
+  // Fields are numbered in preorder, so the size of each one's subtree tells
+  // the nesting.
+  for (uint64_t fieldID = 1; fieldID <= maxFieldID; ++fieldID)
+    if (getMaxFieldID(getFinalTypeByFieldID(from, fieldID)) !=
+        getMaxFieldID(getFinalTypeByFieldID(to, fieldID)))
+      return false;
+  return true;
+}
+
+/// Checks that `symbol`, the inner symbol of a value of type `from` that is
+/// converted to `to`, still names what it named. The symbol of the whole value
+/// goes with the first of the new values; one on a field stays only where the
+/// new type has that field at the same place.
+static LogicalResult
+checkSymbolsSurvive(InnerSymAttr symbol, Type from, TypeRange to,
+                    function_ref<InFlightDiagnostic()> emitError) {
+  if (!symbol || (to.size() == 1 && to.front() == from))
+    return success();
+  for (InnerSymPropertiesAttr property : symbol.getProps()) {
+    uint64_t fieldID = property.getFieldID();
+    if (!to.empty() &&
+        (fieldID == 0 || (to.size() == 1 && numberFieldsAlike(from, to[0]))))
+      continue;
+    InFlightDiagnostic error = emitError();
+    error << "inner symbol '" << property.getName().getValue() << "' on field "
+          << fieldID << " of " << from << " has no place in ";
+    if (to.empty())
+      return error << "no converted type";
+    error << "the converted type" << (to.size() > 1 ? "s " : " ");
+    llvm::interleaveComma(to, error);
+    return error;
+  }
+  return success();
+}
+
+static InFlightDiagnostic emitPortError(const PortInfo &port, Operation *op) {
+  // A port stored without a location reads as being at an unknown one.
+  bool hasLoc = port.loc && !isa<UnknownLoc>(port.loc);
+  return emitError(hasLoc ? Location(port.loc) : op->getLoc())
+         << "cannot convert port '" << (port.name ? port.name.getValue() : "")
+         << "': ";
+}
+
+/// Checks the inner symbols of the ports of `op`, if it has any, and of the
+/// result they name, against the types that `converter` gives them.
+static LogicalResult checkSymbolsSurvive(Operation *op, TypeRange resultTypes,
+                                         const TypeConverter &converter) {
+  if (auto symbolOp = dyn_cast<InnerSymbolOpInterface>(op)) {
+    std::optional<size_t> index = symbolOp.getTargetResultIndex();
+    if (index && failed(checkSymbolsSurvive(
+                     symbolOp.getInnerSymAttr(), op->getResultTypes()[*index],
+                     resultTypes[*index], [&] {
+                       return op->emitError("cannot convert result ")
+                              << *index << ": ";
+                     })))
+      return failure();
+  }
+  auto module = dyn_cast<HWModuleLike>(op);
+  if (!module || !module.getHWModuleType())
+    return success();
+  // The ports are converted one to one, as the module type is.
+  for (const PortInfo &port : module.getPortList()) {
+    Type converted = converter.convertType(port.type);
+    if (converted &&
+        failed(checkSymbolsSurvive(port.getSym(), port.type, converted,
+                                   [&] { return emitPortError(port, op); })))
+      return failure();
+  }
+  return success();
+}
+
 static bool canConvertLaterBlocks(Region &region,
                                   const TypeConverter &converter) {
   return llvm::all_of(region, [&](Block &block) {
@@ -104,6 +183,8 @@ LogicalResult sarnic::doTypeConversion(Operation *op, ValueRange operands,
   auto signatures = convertRegionSignatures(op, *typeConverter);
   if (failed(attrs) || failed(resultTypes) || failed(signatures))
     return rewriter.notifyMatchFailure(op->getLoc(), "type conversion failed");
+  if (failed(checkSymbolsSurvive(op, *resultTypes, *typeConverter)))
+    return failure();
 
   // The old properties are passed for the sake of those that are no attributes.
   Operation *newOp = rewriter.insert(Operation::create(
@@ -126,20 +207,30 @@ LogicalResult sarnic::doTypeConversion(Operation *op, ValueRange operands,
 
 /// Appends the ports that `port` converts to, and records those of the input
 /// side in `signature`.
-static LogicalResult convertPort(PortInfo port, const TypeConverter &converter,
+static LogicalResult convertPort(Operation *op, PortInfo port,
+                                 const TypeConverter &converter,
                                  SignatureConversion &signature,
                                  SmallVectorImpl<PortInfo> &newPorts) {
   SmallVector<Type> types;
   if (failed(converter.convertType(getValueType(port), types)) ||
       losesInOut(port, converter))
     return failure();
+
+  // An inout port stores the type that its value refers to, unless it was
+  // given an inout type itself.
+  bool storesElement =
+      port.dir == ModulePort::InOut && !isa<InOutType>(port.type);
+  SmallVector<Type> storedTypes = llvm::map_to_vector(types, [&](Type type) {
+    return storesElement ? cast<InOutType>(type).getElementType() : type;
+  });
+  if (failed(checkSymbolsSurvive(port.getSym(), port.type, storedTypes,
+                                 [&] { return emitPortError(port, op); })))
+    return failure();
+
   if (!port.isOutput() && !types.empty())
     signature.addInputs(port.argNum, types);
-
-  for (Type type : types) {
-    port.type = port.dir == ModulePort::InOut
-                    ? cast<InOutType>(type).getElementType()
-                    : type;
+  for (Type type : storedTypes) {
+    port.type = type;
     newPorts.push_back(port);
     port.setSym({}, type.getContext());
   }
@@ -163,7 +254,7 @@ struct HWModuleLikeSignatureConversion : ConversionPattern {
     SignatureConversion signature(module.getNumInputPorts());
     SmallVector<PortInfo> newPorts;
     for (const PortInfo &port : module.getPortList())
-      if (failed(convertPort(port, *typeConverter, signature, newPorts)))
+      if (failed(convertPort(op, port, *typeConverter, signature, newPorts)))
         return failure();
 
     if (op->getNumRegions() != 0 && !op->getRegion(0).empty()) {

@@ -71,6 +71,11 @@ struct ConversionPatternsTest : DesignTest {
     map("!hw.inout<i16>", {"!hw.inout<i4>", "!hw.inout<i12>"});
     map("i0", {});
     map("!hw.inout<i2>", {"i2"});
+    map("!hw.array<2xi8>", {"i64"});
+    map("!hw.array<2xi4>", {"i4", "i4"});
+    map("!hw.array<2xi1>", {});
+    map("!hw.array<2xi2>", {"!hw.array<2xi3>"});
+    map("!hw.inout<!hw.array<2xi2>>", {"!hw.inout<!hw.array<2xi3>>"});
     converter.addConversion([](Float32Type) { return Type(); });
   }
 
@@ -225,4 +230,78 @@ TEST_F(ConversionPatternsTest, LaterFailureRestoresTheSignature) {
     })",
                 /*inPlace=*/true);
   EXPECT_EQ(locNames(lookup("M").getAllPortLocs()), "gone y a");
+}
+
+TEST_P(EitherDriverTest, InnerSymbolsKeepTheirFieldOrRefuse) {
+  struct Case {
+    const char *type;
+    bool inPlace;
+    /// Empty if the conversion succeeds.
+    const char *error;
+  };
+  const char *hi = "inner symbol 'hi' on field 2 of '!hw.array<2xi";
+  const Case cases[] = {
+      {"!hw.array<2xi2>", true, ""},
+      {"!hw.array<2xi2>", false, ""},
+      {"!hw.array<2xi8>", true, "8>' has no place in the converted type 'i64'"},
+      {"!hw.array<2xi8>", false,
+       "8>' has no place in the converted type 'i64'"},
+      {"!hw.array<2xi4>", true,
+       "4>' has no place in the converted types 'i4', 'i4'"},
+      {"!hw.array<2xi1>", true, ""},
+  };
+  for (const Case &test : cases) {
+    // Only the element type that keeps its fields is converted as an inout.
+    bool keepsFields = StringRef(test.type) == "!hw.array<2xi2>";
+    for (StringRef form : {"in %a : ", "out a : ", "inout %a : "}) {
+      if (form.starts_with("inout") && !keepsFields)
+        continue;
+      std::string text = R"(hw.module.extern @M()" + form.str() + test.type +
+                         R"( {hw.exportPort = #hw<innerSym[<@whole,0,public>,
+                             <@hi,2,public>]>} loc("a")))";
+      SCOPED_TRACE(text);
+      ASSERT_TRUE(load(text));
+      bool converts = StringRef(test.error).empty() &&
+                      StringRef(test.type) != "!hw.array<2xi1>";
+      EXPECT_EQ(convert(test.inPlace), converts);
+      Strings diagnostics = takeDiagnostics();
+      if (converts) {
+        EXPECT_EQ(diagnostics, Strings());
+        EXPECT_EQ(str(lookup("M").getPort(0).getSym()),
+                  "#hw<innerSym[<@whole,0,public>, <@hi,2,public>]>");
+        continue;
+      }
+      ASSERT_FALSE(diagnostics.empty());
+      EXPECT_EQ(diagnostics.front(),
+                "cannot convert port 'a': " +
+                    (StringRef(test.error).empty()
+                         ? "inner symbol 'whole' on field 0 of "
+                           "'!hw.array<2xi1>' has no place in no converted "
+                           "type"
+                         : std::string(hi) + test.error));
+      expectDesign(text);
+    }
+  }
+
+  // A value whose inner symbol names its fields is checked alike. A driver that
+  // does not roll back takes no failure after the module has been converted.
+  auto withType = [](StringRef type) {
+    return ("hw.module @W(in %a : " + type + R"(, out y : )" + type + R"() {
+      %w = hw.wire %a sym [<@hi,2,public>] : )" +
+            type + R"(
+      hw.output %w : )" +
+            type + "\n}")
+        .str();
+  };
+  ASSERT_TRUE(load(withType("!hw.array<2xi2>")));
+  ASSERT_TRUE(convert(/*inPlace=*/false));
+  expectDesign(withType("!hw.array<2xi3>"));
+  if (!allowRollback)
+    return;
+  ASSERT_TRUE(load(withType("!hw.array<2xi8>")));
+  EXPECT_FALSE(convert(/*inPlace=*/false));
+  EXPECT_EQ(takeDiagnostics().front(),
+            std::string("cannot convert result 0: ") + hi +
+                "8>' has no place in the converted type 'i64'");
+  expectDesign(withType("!hw.array<2xi8>"));
 }

@@ -8,8 +8,10 @@ namespace sarnic {
 /// Replaces `op` by a copy that has `operands` and converted types: those of
 /// its results, its block arguments and its type attributes, looking into
 /// function and module types. Only block arguments may convert to other than
-/// one type, and an inout port must stay one. Otherwise the match fails, with
-/// nothing changed.
+/// one type, an inout port must stay one, and inner symbols must keep their
+/// fields, as docs/architecture.md says. Otherwise the match fails, with
+/// nothing changed; an inner symbol that would lose its field is reported as
+/// an error.
 mlir::LogicalResult doTypeConversion(mlir::Operation *op,
                                      mlir::ValueRange operands,
                                      mlir::ConversionPatternRewriter &rewriter,
@@ -22,8 +24,9 @@ namespace hw {
 /// are left to other patterns. `typeConverter` must outlive `patterns`.
 ///
 /// A port becomes as many ports as its type converts to. Each has its name,
-/// direction, location and attributes, but only the first its inner symbol. An
-/// inout port is converted by its inout type, and must stay one.
+/// direction, location and attributes, but only the first its inner symbol,
+/// which must keep its fields as for `doTypeConversion`. An inout port is
+/// converted by its inout type, and must stay one.
 void populateHWModuleLikeTypeConversionPattern(
     llvm::StringRef opName, mlir::RewritePatternSet &patterns,
     const mlir::TypeConverter &typeConverter);
