@@ -6,7 +6,8 @@ include "mlir/IR/SymbolInterfaces.td"
 include "support/Emittable.td"
 
 def TypeScopeOp : HWOp<"type_scope", [
-    SingleBlock, NoTerminator, NoRegionArguments, Symbol, SymbolTable,
+    SingleBlock, NoTerminator, NoRegionArguments,
+    DeclareOpInterfaceMethods<Symbol, ["canDiscardOnUseEmpty"]>, SymbolTable,
     Emittable]> {
   let summary = "Named container of type declarations";
   let description = [{
@@ -27,7 +28,9 @@ def TypeScopeOp : HWOp<"type_scope", [
   let assemblyFormat = "$sym_name $body attr-dict";
 }
 
-def TypedeclOp : HWOp<"typedecl", [Symbol, HasParent<"TypeScopeOp">]> {
+def TypedeclOp : HWOp<"typedecl", [
+    DeclareOpInterfaceMethods<Symbol, ["canDiscardOnUseEmpty"]>,
+    HasParent<"TypeScopeOp">]> {
   let summary = "Declaration of a named type";
   let description = [{
     Declares the type that an `!hw.typealias` refers to, optionally with the

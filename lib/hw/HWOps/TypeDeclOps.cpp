@@ -3,6 +3,12 @@
 using namespace mlir;
 using namespace sarnic::hw;
 
+// A declaration is named by types, which MLIR does not count as uses of a
+// symbol: it sees the uses in attributes only. So neither a scope nor a
+// declaration is ever taken to be unused.
+bool TypeScopeOp::canDiscardOnUseEmpty() { return false; }
+bool TypedeclOp::canDiscardOnUseEmpty() { return false; }
+
 TypeAliasType TypedeclOp::getAliasType() {
   auto ref = SymbolRefAttr::get(getParentOp().getSymNameAttr(),
                                 FlatSymbolRefAttr::get(getSymNameAttr()));
