@@ -32,12 +32,7 @@ void hw::InstanceGraph::linkToTop(InstanceGraphNode &node, bool linked) {
 }
 
 InstanceGraphNode *hw::InstanceGraph::addHWModule(HWModuleLike module) {
-  return addModule(cast<igraph::ModuleOpInterface>(*module));
-}
-
-InstanceGraphNode *
-hw::InstanceGraph::addModule(igraph::ModuleOpInterface module) {
-  InstanceGraphNode *node = igraph::InstanceGraph::addModule(module);
+  InstanceGraphNode *node = addModule(cast<igraph::ModuleOpInterface>(*module));
   linkToTop(*node, isPublic(*node));
   return node;
 }

@@ -153,9 +153,11 @@ TEST_F(InstanceGraphTest, AddingAgainKeepsOneTopLevelEdge) {
       {"A", std::nullopt, false, {"top - A", "top - C"}},
       {"A", std::nullopt, true, {"top - A", "top - C"}},
       {"A", false, false, {"top - C"}},
-      {"C", false, true, {"top - A"}},
+      {"C", false, false, {"top - A"}},
+      // The base's own way of adding reads no visibility.
+      {"C", false, true, {"top - A", "top - C"}},
       {"B", true, false, {"top - A", "top - C", "top - B"}},
-      {"B", true, true, {"top - A", "top - C", "top - B"}},
+      {"B", true, true, {"top - A", "top - C"}},
   };
   for (const Case &test : cases) {
     SetUp();

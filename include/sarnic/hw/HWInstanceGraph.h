@@ -16,9 +16,8 @@ public:
 
   /// Adds `module`, with an edge from the top-level node if it is public. A
   /// module added again keeps one edge if it is still public, and none if not.
+  /// The base's `addModule` leaves the edges of the top-level node as they are.
   igraph::InstanceGraphNode *addHWModule(HWModuleLike module);
-  igraph::InstanceGraphNode *
-  addModule(igraph::ModuleOpInterface module) override;
 
   igraph::InstanceGraphNode *getTopLevelNode() override { return &topLevel; }
 
