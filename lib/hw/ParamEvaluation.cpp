@@ -2,6 +2,7 @@
 
 #include "ParamDetail.h"
 #include "TypeDetail.h"
+#include "llvm/ADT/APSInt.h"
 #include "llvm/ADT/TypeSwitch.h"
 
 using namespace mlir;
@@ -13,6 +14,53 @@ Bindings::Bindings(ArrayAttr parameters, Location loc, bool emitErrors)
   if (parameters)
     for (auto parameter : parameters.getAsRange<ParamDeclAttr>())
       values[parameter.getName().getValue()] = parameter.getValue();
+}
+
+/// Returns `constant` as a constant of `type`, or null if `type` cannot hold
+/// its value. Either is read as signed unless its type is unsigned or it has no
+/// bits, as sizes and widths are.
+static IntegerAttr convertConstant(IntegerAttr constant, IntegerType type) {
+  auto isReadUnsigned = [](unsigned width, Type valueType) {
+    return width == 0 || valueType.isUnsignedInteger();
+  };
+  APSInt value(
+      constant.getValue(),
+      isReadUnsigned(constant.getValue().getBitWidth(), constant.getType()));
+  APSInt converted = value.extOrTrunc(type.getWidth());
+  converted.setIsUnsigned(isReadUnsigned(type.getWidth(), type));
+  if (!APSInt::isSameValue(value, converted))
+    return {};
+  return IntegerAttr::get(type, converted);
+}
+
+/// Returns `value` as a value of `type`: the same constant, reference or
+/// verbatim text, or the expression over its operands so converted. A value
+/// that is not an integer, or a constant that `type` cannot hold, is left as it
+/// is.
+static TypedAttr convertToType(TypedAttr value, Type type) {
+  auto integerType = dyn_cast<IntegerType>(type);
+  if (value.getType() == type || !integerType ||
+      !isa<IntegerType>(value.getType()))
+    return value;
+  return TypeSwitch<TypedAttr, TypedAttr>(value)
+      .Case([&](IntegerAttr constant) -> TypedAttr {
+        IntegerAttr converted = convertConstant(constant, integerType);
+        return converted ? converted : constant;
+      })
+      .Case([&](ParamDeclRefAttr ref) {
+        return ParamDeclRefAttr::get(ref.getName(), type);
+      })
+      .Case([&](ParamVerbatimAttr text) {
+        return ParamVerbatimAttr::get(text.getValue(), type);
+      })
+      .Case([&](ParamExprAttr expr) {
+        auto operands =
+            llvm::map_to_vector<4>(expr.getOperands(), [&](TypedAttr operand) {
+              return convertToType(operand, type);
+            });
+        return ParamExprAttr::get(expr.getOpcode(), operands);
+      })
+      .Default(value);
 }
 
 static FailureOr<TypedAttr> replaceDeclRefInExpr(const Bindings &bindings,
@@ -28,7 +76,8 @@ static FailureOr<TypedAttr> replaceDeclRefInExpr(const Bindings &bindings,
     return ParamExprAttr::get(expr.getOpcode(), operands);
   }
 
-  if (auto ref = dyn_cast<ParamDeclRefAttr>(attr)) {
+  auto ref = dyn_cast<ParamDeclRefAttr>(attr);
+  if (ref) {
     attr = bindings.values.lookup(ref.getName().getValue());
     if (!attr)
       return emitOptionalError(
@@ -37,9 +86,13 @@ static FailureOr<TypedAttr> replaceDeclRefInExpr(const Bindings &bindings,
           " in the provided parameters for the expression!");
   }
 
-  if (auto typed = dyn_cast<TypedAttr>(attr))
-    return typed;
-  return emitOptionalError(bindings.errorLoc, "invalid parameter value ", attr);
+  auto typed = dyn_cast<TypedAttr>(attr);
+  if (!typed)
+    return emitOptionalError(bindings.errorLoc, "invalid parameter value ",
+                             attr);
+  // A value has the type of its parameter, and a reference that of its place,
+  // which text makes the i64 of a size or the i32 of a width.
+  return ref ? convertToType(typed, ref.getType()) : typed;
 }
 
 static FailureOr<TypedAttr> evaluateAttr(const Bindings &bindings,

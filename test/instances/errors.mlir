@@ -80,6 +80,28 @@ hw.module @Top() {
 
 // -----
 
+// A passed-on parameter gives the type that the text around it reads, so only
+// a size or width that really differs is refused.
+// expected-note @below {{module declared here}}
+hw.module.extern @M<W: i32>(in %a : !hw.array<#hw.param.decl.ref<"W">xi1>)
+hw.module @Top<N: i32>(in %x : !hw.array<#hw.param.expr.add<#hw.param.decl.ref<"N">, 1>xi1>) {
+  // expected-error @below {{'hw.instance' op operand type #0 must be '!hw.array<#hw.param.decl.ref<"N">xi1>', but got '!hw.array<#hw.param.expr.add<#hw.param.decl.ref<"N">, 1>xi1>'}}
+  hw.instance "u" @M<W: i32 = #hw.param.decl.ref<"N">>(
+      a: %x: !hw.array<#hw.param.expr.add<#hw.param.decl.ref<"N">, 1>xi1>) -> ()
+}
+
+// -----
+
+// expected-note @below {{module declared here}}
+hw.module.extern @M<W: i64>(out y : !hw.uarray<2xint<#hw.param.expr.mul<#hw.param.decl.ref<"W">, 2>>>)
+hw.module @Top<N: i64>() {
+  // expected-error @below {{'hw.instance' op result type #0 must be '!hw.uarray<2xint<#hw.param.expr.mul<#hw.param.decl.ref<"N">, 2>>>', but got '!hw.uarray<2xint<#hw.param.decl.ref<"N">>>'}}
+  hw.instance "u" @M<W: i64 = #hw.param.decl.ref<"N">>()
+      -> (y: !hw.uarray<2xint<#hw.param.decl.ref<"N">>>)
+}
+
+// -----
+
 // expected-note @below {{module declared here}}
 hw.module.extern @M<W: i32>(inout %c : !hw.int<#hw.param.decl.ref<"W">>)
 hw.module @Top(inout %c : i5) {

@@ -58,3 +58,62 @@ func.func @outside() {
       -> (y: !hw.int<#hw.param.decl.ref<"X">>)
   return
 }
+
+// A parameter of any integer type, or an expression of one, reaches a size or
+// a width in the type that the text of the module around it gives.
+hw.module.extern @Sized<W: i32>(in %a : !hw.array<#hw.param.decl.ref<"W">xi1>,
+                                out y : !hw.array<#hw.param.decl.ref<"W">xi1>)
+hw.module.extern @Kinds<A: i8, B: i16, C: si32, D: i64>(
+    in %a : !hw.array<#hw.param.decl.ref<"A">xi1>,
+    in %b : !hw.uarray<#hw.param.decl.ref<"B">xint<#hw.param.decl.ref<"C">>>,
+    inout %c : !hw.struct<f: !hw.union<u: !hw.int<#hw.param.decl.ref<"D">>>>,
+    out y : !hw.inout<array<2xint<#hw.param.expr.add<#hw.param.decl.ref<"D">, 1>>>>)
+hw.module.extern @Typed<W: i32, V: !hw.array<#hw.param.decl.ref<"W">xi1>>()
+
+// CHECK-LABEL: hw.module @PassOn
+hw.module @PassOn<N: i32, A: i8, B: i16, C: si32, D: i64>(
+    in %a : !hw.array<#hw.param.decl.ref<"A">xi1>,
+    in %b : !hw.uarray<#hw.param.decl.ref<"B">xint<#hw.param.decl.ref<"C">>>,
+    inout %c : !hw.struct<f: !hw.union<u: !hw.int<#hw.param.decl.ref<"D">>>>,
+    in %x : !hw.array<#hw.param.expr.mul<#hw.param.decl.ref<"N">, 2>xi1>,
+    out y : !hw.inout<array<2xint<#hw.param.expr.add<#hw.param.decl.ref<"D">, 1>>>>,
+    out z : !hw.array<#hw.param.expr.mul<#hw.param.decl.ref<"N">, 2>xi1>) {
+  // CHECK-NEXT: @Kinds<A: i8 = #hw.param.decl.ref<"A">, B: i16 = #hw.param.decl.ref<"B">, C: si32 = #hw.param.decl.ref<"C">, D: i64 = #hw.param.decl.ref<"D">>(a: %a: !hw.array<#hw.param.decl.ref<"A">xi1>, b: %b: !hw.uarray<#hw.param.decl.ref<"B">xint<#hw.param.decl.ref<"C">>>, c: %c: !hw.inout<struct<f: !hw.union<u: !hw.int<#hw.param.decl.ref<"D">>>>>) -> (y: !hw.inout<array<2xint<#hw.param.expr.add<#hw.param.decl.ref<"D">, 1>>>>)
+  %y = hw.instance "k" @Kinds<A: i8 = #hw.param.decl.ref<"A">,
+      B: i16 = #hw.param.decl.ref<"B">, C: si32 = #hw.param.decl.ref<"C">,
+      D: i64 = #hw.param.decl.ref<"D">>(
+      a: %a: !hw.array<#hw.param.decl.ref<"A">xi1>,
+      b: %b: !hw.uarray<#hw.param.decl.ref<"B">xint<#hw.param.decl.ref<"C">>>,
+      c: %c: !hw.inout<struct<f: !hw.union<u: !hw.int<#hw.param.decl.ref<"D">>>>>)
+      -> (y: !hw.inout<array<2xint<#hw.param.expr.add<#hw.param.decl.ref<"D">, 1>>>>)
+  // CHECK-NEXT: @Sized<W: i32 = #hw.param.expr.mul<#hw.param.decl.ref<"N">, 2>>(a: %x: !hw.array<#hw.param.expr.mul<#hw.param.decl.ref<"N">, 2>xi1>) -> (y: !hw.array<#hw.param.expr.mul<#hw.param.decl.ref<"N">, 2>xi1>)
+  %z = hw.instance "s" @Sized<W: i32 = #hw.param.expr.mul<#hw.param.decl.ref<"N">, 2>>(
+      a: %x: !hw.array<#hw.param.expr.mul<#hw.param.decl.ref<"N">, 2>xi1>)
+      -> (y: !hw.array<#hw.param.expr.mul<#hw.param.decl.ref<"N">, 2>xi1>)
+  // CHECK-NEXT: @Typed<W: i32 = #hw.param.decl.ref<"N">, V: !hw.array<#hw.param.decl.ref<"N">xi1> = #hw.param.verbatim<"v">>() -> ()
+  hw.instance "t" @Typed<W: i32 = #hw.param.decl.ref<"N">,
+      V: !hw.array<#hw.param.decl.ref<"N">xi1> = #hw.param.verbatim<"v">>() -> ()
+  hw.output %y, %z : !hw.inout<array<2xint<#hw.param.expr.add<#hw.param.decl.ref<"D">, 1>>>>,
+                     !hw.array<#hw.param.expr.mul<#hw.param.decl.ref<"N">, 2>xi1>
+}
+
+// Two levels down, the value of W is an expression of N.
+// CHECK-LABEL: hw.module @Twice<M: i32>
+hw.module @Twice<M: i32>(
+    in %x : !hw.array<#hw.param.expr.mul<#hw.param.decl.ref<"M">, 2>xi1>,
+    out y : !hw.array<#hw.param.expr.mul<#hw.param.decl.ref<"M">, 2>xi1>) {
+  %y = hw.instance "s" @Sized<W: i32 = #hw.param.expr.mul<#hw.param.decl.ref<"M">, 2>>(
+      a: %x: !hw.array<#hw.param.expr.mul<#hw.param.decl.ref<"M">, 2>xi1>)
+      -> (y: !hw.array<#hw.param.expr.mul<#hw.param.decl.ref<"M">, 2>xi1>)
+  hw.output %y : !hw.array<#hw.param.expr.mul<#hw.param.decl.ref<"M">, 2>xi1>
+}
+// CHECK-LABEL: hw.module @TwoLevels<N: i32>
+hw.module @TwoLevels<N: i32>(
+    in %x : !hw.array<#hw.param.expr.mul<#hw.param.expr.add<#hw.param.decl.ref<"N">, 1>, 2>xi1>,
+    out y : !hw.array<#hw.param.expr.mul<#hw.param.expr.add<#hw.param.decl.ref<"N">, 1>, 2>xi1>) {
+  // CHECK-NEXT: @Twice<M: i32 = #hw.param.expr.add<#hw.param.decl.ref<"N">, 1>>(x: %x: !hw.array<#hw.param.expr.add<#hw.param.expr.mul<#hw.param.decl.ref<"N">, 2>, 2>xi1>) -> (y: !hw.array<#hw.param.expr.add<#hw.param.expr.mul<#hw.param.decl.ref<"N">, 2>, 2>xi1>)
+  %y = hw.instance "t" @Twice<M: i32 = #hw.param.expr.add<#hw.param.decl.ref<"N">, 1>>(
+      x: %x: !hw.array<#hw.param.expr.mul<#hw.param.expr.add<#hw.param.decl.ref<"N">, 1>, 2>xi1>)
+      -> (y: !hw.array<#hw.param.expr.mul<#hw.param.expr.add<#hw.param.decl.ref<"N">, 1>, 2>xi1>)
+  hw.output %y : !hw.array<#hw.param.expr.mul<#hw.param.expr.add<#hw.param.decl.ref<"N">, 1>, 2>xi1>
+}

@@ -54,6 +54,42 @@ TEST_F(InstanceTest, BuilderResolvesInsideAggregates) {
   expectReadsBack();
 }
 
+// A parameter passed on to a size or a width makes the type that the text of
+// the module around the instance reads, whatever the parameter's type.
+TEST_F(InstanceTest, PassedOnParametersGiveTheTypesOfTheText) {
+  const char *places[] = {"!hw.array<$xi1>", "!hw.uarray<2xint<$>>",
+                          "!hw.struct<f: !hw.union<u: !hw.uarray<$xi1>>>",
+                          "!hw.inout<array<2xarray<$xint<$>>>>"};
+  const char *values[] = {R"(#hw.param.decl.ref<"N">)",
+                          R"(#hw.param.expr.mul<#hw.param.decl.ref<"N">, 2>)",
+                          R"(#hw.param.expr.add<#hw.param.decl.ref<"N">, 1>)"};
+  for (std::string type : {"i8", "i16", "i32", "si32", "i64"}) {
+    for (std::string place : places) {
+      for (std::string value : values) {
+        auto at = [&](StringRef size) {
+          return llvm::join(llvm::split(place, '$'), size);
+        };
+        SCOPED_TRACE((Twine(type) + " " + value + " in " + place).str());
+        design = ModuleOp::create(loc);
+        builder.setInsertionPointToEnd(design->getBody());
+        child = add<HWModuleLike>(
+            "hw.module.extern @Child<W: " + type +
+            ">(out y : " + at(R"(#hw.param.decl.ref<"W">)") + ")");
+        top = add<HWModuleOp>("hw.module @Top<N: " + type +
+                              ">(out y : " + at(value) + ") {}");
+        InstanceOp passed = instantiate(builder.getArrayAttr(ParamDeclAttr::get(
+            "W", parseAttr<TypedAttr>((Twine(value) + " : " + type).str()))));
+        top.getBodyBlock()->getTerminator()->setOperands(passed.getResults());
+        EXPECT_EQ(str(passed.getType(0)),
+                  str(top.getHWModuleType().getOutputType(0)));
+        expectReadsBack();
+        if (HasFailure())
+          return;
+      }
+    }
+  }
+}
+
 TEST_F(InstanceTest, InputsComeBeforeOutputs) {
   instance->setAttr("argLocs", parseAttr(R"([loc("a")])"));
   auto ports = cast<PortList>(*instance);

@@ -18,6 +18,8 @@ protected:
     #hw.param.decl<"HUGE": i64 = 0x100000008>,
     #hw.param.decl<"GIGANTIC": i128 = 0x10000000000000002>,
     #hw.param.decl<"OUTER": i32 = #hw.param.decl.ref<"N">>,
+    #hw.param.decl<"SUM": i64 = #hw.param.expr.add<#hw.param.decl.ref<"X">, 1>>,
+    #hw.param.decl<"BYTE": ui8 = 200>,
     #hw.param.decl<"TEXT": i32 = #hw.param.verbatim<"`T">>,
     #hw.param.decl<"LIST": i32 = []>,
     #hw.param.decl<"UNSET": i32>
@@ -64,6 +66,16 @@ TEST_F(ParamEvaluationTest, Types) {
       {"!hw.array<#hw.param.expr.add<" + ref("N") + ", 1>xi1>",
        "!hw.array<5xi1>"},
       {"!hw.int<" + ref("OUTER") + ">", "!hw.int<" + ref("N") + ">"},
+      // A value takes the type of the reference that it replaces, here the i64
+      // of a size and the i32 of a width, and a constant keeps the number that
+      // its own type reads.
+      {"!hw.array<" + ref("OUTER") + "xi1>", "!hw.array<" + ref("N") + "xi1>"},
+      {"!hw.int<#hw.param.expr.mul<" + ref("SUM") + ", 2>>",
+       "!hw.int<#hw.param.expr.add<#hw.param.expr.mul<" + ref("X") +
+           ", 2>, 2>>"},
+      {"!hw.array<#hw.param.expr.add<" + ref("BYTE") + ", " + ref("NEGATIVE") +
+           ">xi1>",
+       "!hw.array<199xi1>"},
       {"!hw.inout<" + word + ">", "!hw.inout<i8>"},
       {"!hw.struct<a: " + word + ", b: i1>", "!hw.struct<a: i8, b: i1>"},
       {"!hw.union<a: i1, b: " + word + " offset 3>",
@@ -106,7 +118,10 @@ TEST_F(ParamEvaluationTest, FirstFailureIsReportedOnRequest) {
       {"!hw.int<" + ref("LIST") + ">", "invalid parameter value []"},
       {"!hw.int<" + ref("NEGATIVE") + ">", badWidth + "-1 : i32"},
       {"!hw.int<" + ref("HUGE") + ">", badWidth + "4294967304 : i64"},
-      {"!hw.array<" + ref("NEGATIVE") + "xi1>", badSize + "-1 : i32"},
+      // The i32 of the reference cannot hold the value, which is kept.
+      {"!hw.int<#hw.param.expr.add<" + ref("HUGE") + ", 1>>",
+       badWidth + "4294967305 : i64"},
+      {"!hw.array<" + ref("NEGATIVE") + "xi1>", badSize + "-1 : i64"},
       {"!hw.array<" + ref("GIGANTIC") + "xi1>",
        badSize + "18446744073709551618 : i128"},
   };

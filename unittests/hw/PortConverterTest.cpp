@@ -232,6 +232,27 @@ TEST_F(PortConverterTest, ParametricResultsAreResolved) {
     })");
 }
 
+TEST_F(PortConverterTest, PassedOnParametersKeepTheTypesOfTheText) {
+  ASSERT_TRUE(load(R"(
+    !n = !hw.array<#hw.param.decl.ref<"N">xi1>
+    hw.module.extern @M<W: i32>(out y : !hw.array<#hw.param.decl.ref<"W">xi1>)
+    hw.module @Top<N: i32>(out y : !n) {
+      %y = hw.instance "u" @M<W: i32 = #hw.param.decl.ref<"N">>() -> (y: !n)
+      hw.output %y : !n
+    })"));
+  ASSERT_TRUE(convert<Split>({"y"}));
+  expectDesign(R"(
+    !n = !hw.array<#hw.param.decl.ref<"N">xi1>
+    hw.module.extern @M<W: i32>(out y_0 : !hw.array<#hw.param.decl.ref<"W">xi1>,
+                                out y_1 : !hw.array<#hw.param.decl.ref<"W">xi1>)
+    hw.module @Top<N: i32>(out y : !n) {
+      %y = "test.join"(%u#0, %u#1) : (!n, !n) -> !n
+      %u:2 = hw.instance "u" @M<W: i32 = #hw.param.decl.ref<"N">>()
+          -> (y_0: !n, y_1: !n)
+      hw.output %y : !n
+    })");
+}
+
 TEST_F(PortConverterTest, NothingChangesWithoutWorkOrOnRefusal) {
   const char *text = R"(
     hw.module.extern @M(out y : i1, in %noBuild : i1, in %noInit : i1)
