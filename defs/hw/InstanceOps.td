@@ -15,7 +15,9 @@ def InstanceOp : HWOp<"instance", [
     Places one copy of a module. The operands feed its input-side ports and the
     results are its outputs, each labelled with the port's name. The instance
     gives every parameter of the module a value, in the module's order, and its
-    types are the port types with those values substituted.
+    types are the port types with those values substituted, each in the type of
+    the size or width that it stands in. A module thus passes its parameters on
+    in the types that it writes itself.
 
     Example:
 

@@ -15,11 +15,11 @@
 namespace sarnic::hw {
 
 /// Replaces the parameter references in `attr` by their values in `parameters`,
-/// an array of `ParamDeclAttr` in which the last of a name wins. An integer
-/// value takes the type of the reference that it replaces, unless that cannot
-/// hold a constant: a parameter of any integer type can thus be passed on to a
-/// size or a width, which text reads as an `i64` and an `i32`. Fails on a
-/// parameter without a value, with an error at `loc` if `emitErrors` is set.
+/// an array of `ParamDeclAttr` in which the last of a name wins. A value of an
+/// integer type takes the type of the reference that it replaces, the `i64` of
+/// a size or the `i32` of a width in text; only a constant that this type
+/// cannot hold keeps its own. Fails on a parameter without a value, with an
+/// error at `loc` if `emitErrors` is set.
 mlir::FailureOr<mlir::TypedAttr>
 evaluateParametricAttr(mlir::Location loc, mlir::ArrayAttr parameters,
                        mlir::Attribute attr, bool emitErrors = true);
