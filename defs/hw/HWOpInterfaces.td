@@ -291,6 +291,12 @@ def CombDataFlow : HWOpInterface<"CombDataFlow"> {
   ];
 }
 
+// A symbol whose name is not empty, which MLIR would print as text that does not
+// read back.
+def NonEmptySymbolName : NativeOpTrait<"NonEmptySymbolName"> {
+  let cppNamespace = "::sarnic::hw";
+}
+
 // The traits of sarnic/hw/InnerSymbolTable.h.
 def InnerSymbolTable : NativeOpTrait<"InnerSymbolTable">;
 def InnerRefNamespace : NativeOpTrait<"InnerRefNamespace">;

@@ -5,7 +5,7 @@ include "hw/HWConstraints.td"
 include "hw/HWOpInterfaces.td"
 
 def HierPathOp : HWOp<"hierpath", [
-    IsolatedFromAbove, Symbol,
+    IsolatedFromAbove, Symbol, NonEmptySymbolName,
     DeclareOpInterfaceMethods<InnerRefUserOpInterface>]> {
   let summary = "Named path through the instance hierarchy";
   let description = [{
@@ -23,6 +23,7 @@ def HierPathOp : HWOp<"hierpath", [
 
   let arguments = (ins SymbolNameAttr:$sym_name, NameRefArrayAttr:$namepath);
   let hasCustomAssemblyFormat = 1;
+  let hasVerifier = 1;
 
   let extraClassDeclaration = [{
     /// Return the module and the inner name of an element. They are null where

@@ -13,7 +13,8 @@ include "support/RegionTraits.td"
 // where the locations are kept.
 class HWModuleOpBase<string mnemonic, list<Trait> traits> : HWOp<mnemonic,
     traits # [
-      HWMutableModuleLike, InnerSymbolTable, HasParent<"::mlir::ModuleOp">,
+      HWMutableModuleLike, NonEmptySymbolName, InnerSymbolTable,
+      HasParent<"::mlir::ModuleOp">,
       DeclareOpInterfaceMethods<OpAsmOpInterface, ["getAsmBlockArgumentNames"]>
     ]> {
   let skipDefaultBuilders = 1;
@@ -264,7 +265,8 @@ def HWModuleGeneratedOp : HWModuleDeclarationOp<"module.generated",
 }
 
 def HWGeneratorSchemaOp
-    : HWOp<"generator.schema", [Symbol, HasParent<"::mlir::ModuleOp">]> {
+    : HWOp<"generator.schema", [
+        Symbol, NonEmptySymbolName, HasParent<"::mlir::ModuleOp">]> {
   let summary = "Description of a module generator";
   let description = [{
     Names a generator, describes it in free text and lists the attributes that

@@ -2,13 +2,14 @@
 #define SARNIC_HW_TYPEDECLOPS_TD
 
 include "hw/HWConstraints.td"
+include "hw/HWOpInterfaces.td"
 include "mlir/IR/SymbolInterfaces.td"
 include "support/Emittable.td"
 
 def TypeScopeOp : HWOp<"type_scope", [
     SingleBlock, NoTerminator, NoRegionArguments,
-    DeclareOpInterfaceMethods<Symbol, ["canDiscardOnUseEmpty"]>, SymbolTable,
-    Emittable]> {
+    DeclareOpInterfaceMethods<Symbol, ["canDiscardOnUseEmpty"]>,
+    NonEmptySymbolName, SymbolTable, Emittable]> {
   let summary = "Named container of type declarations";
   let description = [{
     Holds `hw.typedecl` operations with distinct names in a single block. The
@@ -30,7 +31,7 @@ def TypeScopeOp : HWOp<"type_scope", [
 
 def TypedeclOp : HWOp<"typedecl", [
     DeclareOpInterfaceMethods<Symbol, ["canDiscardOnUseEmpty"]>,
-    HasParent<"TypeScopeOp">]> {
+    NonEmptySymbolName, HasParent<"TypeScopeOp">]> {
   let summary = "Declaration of a named type";
   let description = [{
     Declares the type that an `!hw.typealias` refers to, optionally with the

@@ -153,6 +153,13 @@ LogicalResult hw::verifyInnerSymOp(InnerSymbolOpInterface op) {
   return verifyInnerSymAttr(symbol, type, [&] { return op->emitOpError(); });
 }
 
+LogicalResult hw::detail::verifyNonEmptySymbolName(Operation *op) {
+  auto name = op->getAttrOfType<StringAttr>(SymbolTable::getSymbolAttrName());
+  if (name && name.empty())
+    return op->emitOpError("symbol cannot have empty name");
+  return success();
+}
+
 LogicalResult hw::verifyPortInnerSymsIfPortList(Operation *op) {
   auto portList = dyn_cast<PortList>(op);
   if (!portList)

@@ -275,5 +275,11 @@ Type TypeAliasType::parse(AsmParser &parser) {
 }
 
 void TypeAliasType::print(AsmPrinter &printer) const {
-  printer << '<' << getRef() << ", " << getInnerType() << '>';
+  printer << '<';
+  printSymbolPath(printer, getRef().getRootReference(), {});
+  for (FlatSymbolRefAttr nested : getRef().getNestedReferences()) {
+    printer << "::";
+    printSymbolPath(printer, nested.getAttr(), {});
+  }
+  printer << ", " << getInnerType() << '>';
 }

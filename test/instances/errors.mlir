@@ -244,3 +244,11 @@ hw.module @WrongKind() {
   // expected-error-re @below {{{{^}}'hw.instance' op attribute 'doNotPrint' failed to satisfy constraint: unit attribute}}
   hw.instance "u" @WrongKind() -> () {doNotPrint = true}
 }
+
+// -----
+
+// An instance of no module, such as one with an empty name, is refused.
+hw.module @Top() {
+  // expected-error-re @below {{{{^}}Cannot find module definition ''}}
+  hw.instance "u" @""() -> ()
+}

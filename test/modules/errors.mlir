@@ -215,3 +215,25 @@ hw.module @WrongKind() attributes {comment = 1} {}
 
 // expected-error @below {{invalid element for hw.inout type 'f32'}}
 hw.module @InvalidInOut(inout %a : f32) {}
+
+// -----
+
+// expected-error @below {{'hw.module' op symbol cannot have empty name}}
+hw.module @""() {}
+
+// -----
+
+// expected-error @below {{'hw.module.extern' op symbol cannot have empty name}}
+"hw.module.extern"() <{sym_name = "", parameters = [],
+    module_type = !hw.modty<>}> ({}) : () -> ()
+
+// -----
+
+hw.generator.schema @Schema, "", []
+// expected-error @below {{'hw.module.generated' op symbol cannot have empty name}}
+hw.module.generated @"", @Schema()
+
+// -----
+
+// expected-error @below {{'hw.generator.schema' op symbol cannot have empty name}}
+hw.generator.schema @"", "", []

@@ -30,3 +30,9 @@ func.func private @string(!hw.string)
 
 // CHECK: @alias(!hw.typealias<@pkg::@outer, !hw.typealias<@pkg::@"in ner", i8>>)
 func.func private @alias(!hw.typealias<@pkg::@outer, !hw.typealias<@pkg::@"in ner", i8>>)
+
+// An empty name is quoted, wherever the alias stands.
+// CHECK: @empty_names(!hw.typealias<@""::@t, i3>, !hw.typealias<@s::@"", i8>,
+// CHECK-SAME: !hw.array<2xtypealias<@""::@"", i1>>, !hw.typealias<@""::@a::@"", i2>)
+func.func private @empty_names(!hw.typealias<@""::@t, i3>, !hw.typealias<@s::@"", i8>,
+    !hw.array<2x!hw.typealias<@""::@"", i1>>, !hw.typealias<@""::@a::@"", i2>)

@@ -30,3 +30,15 @@ hw.type_scope @pkg {
   // expected-error @below {{invalid kind of attribute specified}}
   hw.typedecl @word : "i16"
 }
+
+// -----
+
+// expected-error @below {{'hw.type_scope' op symbol cannot have empty name}}
+hw.type_scope @"" {}
+
+// -----
+
+hw.type_scope @pkg {
+  // expected-error @below {{'hw.typedecl' op symbol cannot have empty name}}
+  "hw.typedecl"() <{sym_name = "", type = i16}> : () -> ()
+}

@@ -61,6 +61,9 @@ static std::string mutateToken(StringRef text, std::minstd_rand &random) {
     return substitute(text, token, pick(kNumbers, random));
   if (token.size() > 1 && token[0] == 'i' && isDigit(token[1]))
     return substitute(text, token, pick(kIntegerTypes, random));
+  // MLIR's printer cannot write an empty symbol name.
+  if (token.front() == '@' && random() % 4 == 0)
+    return substitute(text, token, "@\"\"");
   // Tokens of one kind begin alike.
   erase_if(tokens, [&](StringRef other) { return other[0] != token[0]; });
   return substitute(text, token, pick(tokens, random));

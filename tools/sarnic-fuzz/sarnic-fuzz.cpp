@@ -29,6 +29,13 @@ static std::string print(Operation *op) {
   return text;
 }
 
+static std::string printGeneric(Operation *op) {
+  std::string text;
+  llvm::raw_string_ostream os(text);
+  op->print(os, OpPrintingFlags().useLocalScope().printGenericOpForm());
+  return text;
+}
+
 static OwningOpRef<ModuleOp> read(StringRef text, MLIRContext *context) {
   return parseSourceString<ModuleOp>(text, context);
 }
@@ -127,6 +134,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     OwningOpRef<ModuleOp> decoded = throughBytecode(*design);
     require(decoded && print(*decoded) == printed,
             "the design's bytecode reads back as itself", *design);
+    OwningOpRef<ModuleOp> fromGeneric = read(printGeneric(*design), &context);
+    require(fromGeneric && print(*fromGeneric) == printed,
+            "the design's generic form reads back as itself", *design);
   }
 
   for (bool topDown : {true, false}) {

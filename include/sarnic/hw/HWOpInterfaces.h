@@ -57,7 +57,21 @@ updatePortAttr(ModuleType type, llvm::ArrayRef<mlir::Attribute> all,
 /// stands in no inner symbol table.
 InnerRefAttr getInnerRef(mlir::Operation *op);
 
+/// Refuses an empty symbol name of `op`.
+mlir::LogicalResult verifyNonEmptySymbolName(mlir::Operation *op);
+
 } // namespace detail
+
+/// Marks a symbol whose name must not be empty: MLIR prints an empty one as
+/// text that does not read back.
+template <typename ConcreteOp>
+class NonEmptySymbolName
+    : public mlir::OpTrait::TraitBase<ConcreteOp, NonEmptySymbolName> {
+public:
+  static mlir::LogicalResult verifyTrait(mlir::Operation *op) {
+    return detail::verifyNonEmptySymbolName(op);
+  }
+};
 } // namespace sarnic::hw
 
 /// Returns the function type of a module or a function-like operation. `op`

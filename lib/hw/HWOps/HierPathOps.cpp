@@ -154,6 +154,18 @@ void HierPathOp::print(OpAsmPrinter &printer) {
   printDiscardableAttrs(printer, *this, SymbolTable::getVisibilityAttrName());
 }
 
+LogicalResult HierPathOp::verify() {
+  // No module has an empty name, and MLIR prints a reference to one as text
+  // that does not read back.
+  if (llvm::any_of(getElementsOrNone(getNamepathAttr()), [](Attribute element) {
+        auto module = dyn_cast<FlatSymbolRefAttr>(element);
+        return module && module.getValue().empty();
+      }))
+    return emitOpError("the instance path cannot name a module with an empty "
+                       "name");
+  return success();
+}
+
 /// Checks that `found` is among the modules that the previous step of the path
 /// can lead to. `expected` is null at the root.
 static LogicalResult verifyExpectedModule(HierPathOp op, ArrayAttr expected,
