@@ -247,6 +247,20 @@ hw.module @WrongKind() {
 
 // -----
 
+hw.module @Top() {
+  // expected-error @below {{expected an instance name without a type}}
+  hw.instance "u" : i32 @Top() -> ()
+}
+
+// -----
+
+hw.module @Top() {
+  // expected-error @below {{expected no type after an inner symbol}}
+  hw.instance "u" sym #hw<innerSym@s> : i8 @Top() -> ()
+}
+
+// -----
+
 // An instance of no module, such as one with an empty name, is refused.
 hw.module @Top() {
   // expected-error-re @below {{{{^}}Cannot find module definition ''}}

@@ -47,3 +47,19 @@ hw.module @m(in %a : !hw.array<2xi8>) {
   // expected-error @below {{field id 3 is greater than the maximum field id 2}}
   hw.wire %a sym [<@s,3,public>] : !hw.array<2xi8>
 }
+
+// -----
+
+// The type that an inner symbol in full took ends the syntax, as it does after
+// one in short.
+hw.module @m(in %a : i8) {
+  // expected-error @below {{expected the name and the attributes before the type}}
+  hw.wire %a sym #hw<innerSym@x> : i8 name "n"
+}
+
+// -----
+
+hw.module @m(in %a : i8) {
+  // expected-error @below {{expected the name and the attributes before the type}}
+  hw.wire %a sym #hw<innerSym@x> : i8 {test.note}
+}

@@ -36,6 +36,8 @@ hw.module @symbols(in %a : !hw.array<2xi8>, inout %b : i1) {
   %1 = hw.wire %a sym [<@last,2,private>, <@all,0,public>] : !hw.array<2xi8>
   // CHECK-NEXT: hw.wire %b sym @full {test.note} : !hw.inout<i1>
   %2 = hw.wire %b sym #hw<innerSym@full> {test.note} : !hw.inout<i1>
+  // CHECK-NEXT: %n = hw.wire %b sym @named {test.note} : !hw.inout<i1>
+  %5 = hw.wire %b sym #hw<innerSym@named> name "n" {test.note} : !hw.inout<i1>
   // The type behind a symbol in full is the wire's.
   // CHECK-NEXT: hw.wire %b sym @typed : !hw.inout<i1>
   %3 = hw.wire %b sym #hw<innerSym@typed> : !hw.inout<i1>

@@ -32,9 +32,14 @@ void InstanceOp::build(OpBuilder &builder, OperationState &state,
 
 ParseResult InstanceOp::parse(OpAsmParser &parser, OperationState &state) {
   Properties parsed;
-  if (parser.parseAttribute(parsed.instanceName) ||
-      (succeeded(parser.parseOptionalKeyword("sym")) &&
-       parser.parseCustomAttributeWithFallback(parsed.inner_sym)) ||
+  SMLoc nameLoc = parser.getCurrentLocation();
+  if (parser.parseAttribute(parsed.instanceName))
+    return failure();
+  // The name prints without the type it could be given.
+  if (!isa<NoneType>(parsed.instanceName.getType()))
+    return parser.emitError(nameLoc,
+                            "expected an instance name without a type");
+  if (parseOptionalInnerSym(parser, parsed.inner_sym, /*type=*/nullptr) ||
       parser.parseAttribute(parsed.moduleName) ||
       parseOptionalParameterList(parser, parsed.parameters))
     return failure();

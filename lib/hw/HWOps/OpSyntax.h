@@ -9,6 +9,14 @@
 
 namespace sarnic::hw {
 
+class InnerSymAttr;
+
+/// `sym` and an inner symbol, if they follow. MLIR gives a symbol written in
+/// full the type behind it: that type is read again into `type`, or refused if
+/// `type` is null, where the syntax has none.
+mlir::ParseResult parseOptionalInnerSym(mlir::OpAsmParser &parser,
+                                        InnerSymAttr &sym, mlir::Type *type);
+
 /// `type = value`, the value being read with that type.
 mlir::ParseResult parseParamValue(mlir::OpAsmParser &parser,
                                   mlir::Attribute &value, mlir::Type &type);

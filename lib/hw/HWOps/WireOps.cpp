@@ -10,11 +10,10 @@ using namespace mlir;
 using namespace sarnic;
 using namespace sarnic::hw;
 
-/// Parses the inner symbol after `sym`, in its own syntax or in full. MLIR
-/// gives an attribute in full the type behind it, which is the wire's: that
-/// type is then read again from the text and left in `type`.
-static ParseResult parseInnerSym(OpAsmParser &parser, InnerSymAttr &sym,
-                                 Type &type) {
+ParseResult hw::parseOptionalInnerSym(OpAsmParser &parser, InnerSymAttr &sym,
+                                      Type *type) {
+  if (failed(parser.parseOptionalKeyword("sym")))
+    return success();
   const char *start = peekText(parser);
   if (parser.parseCustomAttributeWithFallback(sym))
     return failure();
@@ -22,16 +21,20 @@ static ParseResult parseInnerSym(OpAsmParser &parser, InnerSymAttr &sym,
   if (!isFollowedByType(end))
     return success();
 
-  const char *typeText = skipSpace(end) + 1;
+  const char *colon = skipSpace(end);
+  if (!type)
+    return parser.emitError(SMLoc::getFromPointer(colon),
+                            "expected no type after an inner symbol");
+  const char *typeText = colon + 1;
   StringRef text(typeText, peekText(parser) - typeText);
   size_t numRead = 0;
   {
     // A type alias of the text is unknown there.
     ScopedDiagnosticHandler quiet(parser.getContext(),
                                   [](Diagnostic &) { return success(); });
-    type = mlir::parseType(text, parser.getContext(), &numRead);
+    *type = mlir::parseType(text, parser.getContext(), &numRead);
   }
-  if (!type)
+  if (!*type)
     return parser.emitError(SMLoc::getFromPointer(typeText),
                             "expected a type without aliases behind an inner "
                             "symbol in full");
@@ -44,9 +47,18 @@ ParseResult WireOp::parse(OpAsmParser &parser, OperationState &state) {
   auto &parsed = state.getOrAddProperties<Properties>();
   Type type;
   if (parser.parseOperand(input) ||
-      (succeeded(parser.parseOptionalKeyword("sym")) &&
-       parseInnerSym(parser, parsed.inner_sym, type)) ||
-      parseImplicitSSAName(parser, parsed.name))
+      parseOptionalInnerSym(parser, parsed.inner_sym, &type))
+    return failure();
+
+  // The name and the attributes stand before the type, also where it came with
+  // the inner symbol.
+  SMLoc nameLoc = parser.getCurrentLocation();
+  if (type && (succeeded(parser.parseOptionalKeyword("name")) ||
+               succeeded(parser.parseOptionalLBrace())))
+    return parser.emitError(nameLoc,
+                            "expected the name and the attributes before the "
+                            "type");
+  if (parseImplicitSSAName(parser, parsed.name))
     return failure();
 
   SMLoc attrsLoc = parser.getCurrentLocation();
