@@ -107,14 +107,20 @@ void HWDialect::printAttribute(Attribute attr,
   (void)generatedAttributePrinter(attr, printer);
 }
 
-Attribute ParamDeclAttr::parse(AsmParser &parser, Type) {
+Attribute ParamDeclAttr::parse(AsmParser &parser, Type type) {
   std::string name;
   if (parser.parseLess() || parser.parseString(&name))
     return {};
-  Attribute declaration = parseParameterTypeAndValue(
-      parser, StringAttr::get(parser.getContext(), name));
+  auto declaration = cast_if_present<ParamDeclAttr>(parseParameterTypeAndValue(
+      parser, StringAttr::get(parser.getContext(), name)));
   if (!declaration || parser.parseGreater())
     return {};
+  // A declaration has the type that it declares, and no other.
+  if (type && type != declaration.getType()) {
+    parser.emitError(parser.getNameLoc(), "type ")
+        << type << " differs from the declared type " << declaration.getType();
+    return {};
+  }
   return declaration;
 }
 

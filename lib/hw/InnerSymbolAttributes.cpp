@@ -7,9 +7,19 @@ using namespace mlir;
 using namespace sarnic;
 using namespace sarnic::hw;
 
-Attribute InnerRefAttr::parse(AsmParser &parser, Type) {
+/// Refuses a type given to an attribute that has none, which would be lost.
+static ParseResult checkNoType(AsmParser &parser, Type type) {
+  if (!type)
+    return success();
+  return parser.emitError(parser.getNameLoc(),
+                          "attribute has no type, but got ")
+         << type;
+}
+
+Attribute InnerRefAttr::parse(AsmParser &parser, Type type) {
   SymbolRefAttr ref;
-  if (parser.parseLess() || parser.parseAttribute(ref) || parser.parseGreater())
+  if (checkNoType(parser, type) || parser.parseLess() ||
+      parser.parseAttribute(ref) || parser.parseGreater())
     return {};
   if (ref.getNestedReferences().size() != 1) {
     parser.emitError(parser.getNameLoc(),
@@ -59,14 +69,14 @@ static ParseResult parseVisibility(AsmParser &parser, StringRef &visibility) {
                           "expected 'public', 'private', or 'nested'");
 }
 
-Attribute InnerSymPropertiesAttr::parse(AsmParser &parser, Type) {
+Attribute InnerSymPropertiesAttr::parse(AsmParser &parser, Type type) {
   StringAttr name;
   uint64_t fieldID = 0;
   StringRef visibility;
-  if (parser.parseLess() || parser.parseSymbolName(name) ||
-      parser.parseComma() || parseFieldID(parser, fieldID) ||
-      parser.parseComma() || parseVisibility(parser, visibility) ||
-      parser.parseGreater())
+  if (checkNoType(parser, type) || parser.parseLess() ||
+      parser.parseSymbolName(name) || parser.parseComma() ||
+      parseFieldID(parser, fieldID) || parser.parseComma() ||
+      parseVisibility(parser, visibility) || parser.parseGreater())
     return {};
   return getParsedProperties(parser, name, fieldID, visibility);
 }

@@ -133,3 +133,23 @@ module attributes {test.a = #hw<innerSym@"">} {}
 
 // expected-error @below {{invalid kind of attribute specified}}
 module attributes {test.a = #hw<innerSym[#hw.innerNameRef<@A::@x>]>} {}
+
+// -----
+
+// expected-error @below {{type 'i8' differs from the declared type 'i32'}}
+module attributes {test.a = #hw.param.decl<"p": i32> : i8} {}
+
+// -----
+
+// expected-error @below {{type 'i8' differs from the declared type 'i32'}}
+module attributes {test.a = #hw.param.decl<"p": i32 = 1> : i8} {}
+
+// -----
+
+// expected-error @below {{attribute has no type, but got 'i8'}}
+module attributes {test.a = #hw.innerNameRef<@A::@b> : i8} {}
+
+// -----
+
+// expected-error @below {{attribute has no type, but got 'i8'}}
+module attributes {test.a = #hw<innerSym[#hw.innerSymProps<@a,0,public> : i8]>} {}
