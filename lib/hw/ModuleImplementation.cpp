@@ -112,24 +112,19 @@ static void printInputName(OpAsmPrinter &printer, StringRef name,
   }
 }
 
-/// Returns whether `printer` is the one with which MLIR first gathers the
-/// aliases of what will be printed. Asked for a value, it writes a bare `%`,
-/// which the printer that prints never does.
-static bool isGatheringAliases(OpAsmPrinter &printer) {
+/// Returns whether to hand the locations of ports to `printer`. The printer
+/// that prints writes them only if its flags ask for debug information. MLIR
+/// first runs another one over the operation, which gathers the aliases of what
+/// will be printed: that one would give each location an alias, which is then
+/// printed whether or not the location is, and neither tells its flags. So that
+/// one is handed none, and a location prints in place unless it has an alias
+/// from elsewhere. That printer is the one that, asked for a value, writes a
+/// bare `%`.
+static bool shouldHandPortLocs(OpAsmPrinter &printer) {
   SmallString<16> text;
   llvm::raw_svector_ostream os(text);
   printer.printOperand(Value(), os);
-  return text == "%";
-}
-
-/// Returns whether to hand the locations of ports to `printer`, which prints
-/// them only if its own flags ask for debug information. Neither printer tells
-/// its flags, and the one that gathers aliases gives each location an alias,
-/// which is then printed whether or not the location is: that one is handed
-/// them only if the process-wide flags ask, as `--mlir-print-debuginfo` does.
-static bool shouldHandPortLocs(OpAsmPrinter &printer) {
-  return !isGatheringAliases(printer) ||
-         OpPrintingFlags().shouldPrintDebugInfo();
+  return text != "%";
 }
 
 /// Prints the dictionary and the location of the port `index`, if it has them.

@@ -63,6 +63,22 @@ TEST_F(SignatureTest, Printing) {
     EXPECT_EQ(printSignature(text), expected);
 }
 
+/// Returns the aliases of locations that `text` defines and never uses.
+static Strings getUnusedLocAliases(StringRef text) {
+  SmallVector<StringRef> lines;
+  text.split(lines, '\n');
+  Strings unused;
+  for (StringRef line : lines) {
+    if (!line.starts_with("#loc"))
+      continue;
+    std::string alias = line.split(' ').first.str();
+    if (!llvm::any_of(StringRef(")],"),
+                      [&](char next) { return text.contains(alias + next); }))
+      unused.push_back(alias);
+  }
+  return unused;
+}
+
 TEST_F(SignatureTest, LocationsPrintWheneverThePrinterAsks) {
   auto parsed = parseDesign(R"(
     hw.module @B(in %a : i1 loc("a"), out y : i1 loc("y")) {
@@ -76,32 +92,35 @@ TEST_F(SignatureTest, LocationsPrintWheneverThePrinterAsks) {
   llvm::cl::Option *debugInfo =
       llvm::cl::getRegisteredOptions().lookup("mlir-print-debuginfo");
 
-  // Whether the process-wide option, or else the printer's flags, ask.
-  for (std::optional<bool> processWide :
-       {std::optional(true), std::optional(false), std::optional<bool>()}) {
-    SCOPED_TRACE(processWide ? *processWide : -1);
-    if (processWide.value_or(false))
+  // The process-wide option may say otherwise than the printer's flags, which
+  // alone decide. MLIR gives a location that it is handed while it gathers
+  // aliases an alias, and prints that whether or not the location is printed.
+  const struct {
+    bool processWide, printer, localScope;
+  } cases[] = {{true, true, true},   {true, true, false},
+               {false, true, true},  {false, true, false},
+               {true, false, false}, {false, false, false}};
+  for (auto [processWide, printer, localScope] : cases) {
+    SCOPED_TRACE(testing::Message() << processWide << printer << localScope);
+    if (processWide)
       debugInfo->addOccurrence(0, debugInfo->ArgStr, "true");
-    OpPrintingFlags flags;
-    debugInfo->reset();
-    if (processWide == false)
-      flags.enableDebugInfo();
-
     std::string printed;
     llvm::raw_string_ostream os(printed);
-    if (!processWide) {
-      // Not even an alias of a location is written.
-      parsed->print(os, flags);
+    parsed->print(os, OpPrintingFlags().enableDebugInfo(printer).useLocalScope(
+                          localScope));
+    debugInfo->reset();
+
+    EXPECT_EQ(getUnusedLocAliases(printed), Strings()) << printed;
+    if (!printer) {
       EXPECT_FALSE(StringRef(printed).contains("loc")) << printed;
       continue;
     }
-    parsed->print(os, flags.useLocalScope());
     for (StringRef line :
          {R"(hw.module @B(in %a : i1 loc("a"), out y : i1 loc("y")) {)",
           R"(hw.module.extern @M(out y : i1 loc("y"), in %a : i1, )"
-          R"(in %b : i1 loc("b")) loc("M"))",
+          R"(in %b : i1 loc("b")) loc()",
           R"(test.signature(%a: i1, %b: i1 loc("b")) -> (y: i1 loc("y")) )"
-          R"(loc("op"))"})
+          R"(loc()"})
       EXPECT_TRUE(StringRef(printed).contains(line)) << printed;
   }
 }
