@@ -53,9 +53,9 @@ void sarnic::printImplicitSSAName(OpAsmPrinter &printer, Operation *op,
   if (!name) {
     // The printer can be asked to name values after their locations.
     if (!implicit.empty())
-      printer << "name none";
+      printer << " name none";
   } else if (implicit.empty() || name.getValue() != implicit) {
-    printer << "name ";
+    printer << " name ";
     printer.printString(name);
   }
 }

@@ -5,6 +5,10 @@
 // RUN: sarnic-opt %s --mlir-use-nameloc-as-prefix | sarnic-opt --mlir-print-op-generic | diff %t -
 // RUN: sarnic-opt %s --mlir-use-nameloc-as-prefix | FileCheck %s --check-prefix=LOC
 
+// No clause that is left out leaves its blank behind.
+// RUN: sarnic-opt %s | FileCheck %s --check-prefix=BLANK --strict-whitespace
+// BLANK-NOT: {{[^ ]  }}
+
 // CHECK-LABEL: @names
 hw.module @names(in %a : i8) {
   // CHECK-NEXT: %x = hw.wire %a : i8

@@ -42,7 +42,8 @@ private:
 mlir::ParseResult parseImplicitSSAName(mlir::OpAsmParser &parser,
                                        mlir::StringAttr &name);
 
-/// Prints the clause, if the SSA name of `op`'s result does not carry `name`.
+/// Prints the clause after a blank, if the SSA name of `op`'s result does not
+/// carry `name`.
 void printImplicitSSAName(mlir::OpAsmPrinter &printer, mlir::Operation *op,
                           mlir::StringAttr name);
 

@@ -76,7 +76,6 @@ void WireOp::print(OpAsmPrinter &printer) {
     printer << " sym ";
     printer.printStrippedAttrOrType(sym);
   }
-  printer << ' ';
   printImplicitSSAName(printer, *this, getNameAttr());
   printAttrsAndType(printer, *this, getType());
 }
