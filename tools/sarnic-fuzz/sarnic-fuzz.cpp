@@ -85,6 +85,38 @@ static bool hasGenericOperation(StringRef text) {
          text.contains("\"builtin.");
 }
 
+/// Whether a symbol name that MLIR's own syntax writes is empty, which it
+/// prints as text that does not read back: the name of an operation of another
+/// dialect, or a reference in one's attributes or in a discardable attribute.
+static bool hasForeignEmptySymbol(ModuleOp design) {
+  auto holdsEmptyReference = [](Attribute attr) {
+    return attr
+        .walk([](SymbolRefAttr ref) {
+          bool empty = ref.getRootReference().empty() ||
+                       llvm::any_of(ref.getNestedReferences(),
+                                    [](FlatSymbolRefAttr nested) {
+                                      return nested.getValue().empty();
+                                    });
+          return empty ? WalkResult::interrupt() : WalkResult::advance();
+        })
+        .wasInterrupted();
+  };
+  return design
+      ->walk([&](Operation *op) {
+        if (isa<sarnic::hw::HWDialect>(op->getDialect()))
+          return holdsEmptyReference(op->getDiscardableAttrDictionary())
+                     ? WalkResult::interrupt()
+                     : WalkResult::advance();
+        auto name =
+            op->getAttrOfType<StringAttr>(SymbolTable::getSymbolAttrName());
+        return (name && name.empty()) ||
+                       holdsEmptyReference(op->getAttrDictionary())
+                   ? WalkResult::interrupt()
+                   : WalkResult::advance();
+      })
+      .wasInterrupted();
+}
+
 /// Whether `message` is one of MLIR's lexer that its parser may pass over. The
 /// lexer places these errors past the text at fault, and after a dialect's type
 /// or attribute the parser lexes on from there, so the text still reads.
@@ -127,7 +159,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
   std::string printed = print(*design);
   OwningOpRef<ModuleOp> reread = read(printed, &context);
   bool didReadBack = static_cast<bool>(reread);
-  if (!hasGenericOperation(text)) {
+  if (!hasGenericOperation(text) && !hasForeignEmptySymbol(*design)) {
     require(didReadBack, "the design reads back", *design);
     require(print(*reread) == printed, "the design reads back as itself",
             *design);
