@@ -284,10 +284,19 @@ StringRef OutputFileAttr::getDirectory() const {
   return path.take_front(last == StringRef::npos ? 0 : last + separator.size());
 }
 
-Attribute OutputFileAttr::parse(AsmParser &parser, Type) {
+Attribute OutputFileAttr::parse(AsmParser &parser, Type type) {
   StringAttr filename;
-  if (parser.parseLess() || parser.parseAttribute(filename))
+  if (checkNoType(parser, type) || parser.parseLess())
     return {};
+  SMLoc filenameLoc = parser.getCurrentLocation();
+  if (parser.parseAttribute(filename))
+    return {};
+  // Only the text of the name is kept.
+  if (!isa<NoneType>(filename.getType())) {
+    parser.emitError(filenameLoc, "file name has no type, but got ")
+        << filename.getType();
+    return {};
+  }
 
   bool exclude = false;
   bool include = false;
@@ -329,11 +338,12 @@ EnumFieldAttr EnumFieldAttr::get(Location loc, StringAttr field, Type type) {
   return Base::get(type.getContext(), field, TypeAttr::get(type));
 }
 
-Attribute EnumFieldAttr::parse(AsmParser &parser, Type) {
+Attribute EnumFieldAttr::parse(AsmParser &parser, Type written) {
   StringAttr field;
   Type type;
-  if (parser.parseLess() || parseKeywordName(parser, field) ||
-      parser.parseComma() || parser.parseType(type) || parser.parseGreater())
+  if (checkNoType(parser, written) || parser.parseLess() ||
+      parseKeywordName(parser, field) || parser.parseComma() ||
+      parser.parseType(type) || parser.parseGreater())
     return {};
   return get(parser.getEncodedSourceLoc(parser.getCurrentLocation()), field,
              type);

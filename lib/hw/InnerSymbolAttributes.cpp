@@ -7,15 +7,6 @@ using namespace mlir;
 using namespace sarnic;
 using namespace sarnic::hw;
 
-/// Refuses a type given to an attribute that has none, which would be lost.
-static ParseResult checkNoType(AsmParser &parser, Type type) {
-  if (!type)
-    return success();
-  return parser.emitError(parser.getNameLoc(),
-                          "attribute has no type, but got ")
-         << type;
-}
-
 Attribute InnerRefAttr::parse(AsmParser &parser, Type type) {
   SymbolRefAttr ref;
   if (checkNoType(parser, type) || parser.parseLess() ||

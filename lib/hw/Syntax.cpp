@@ -24,6 +24,14 @@ LogicalResult hw::checkAllRead(DialectAsmParser &parser, StringRef kind) {
          << kind;
 }
 
+ParseResult hw::checkNoType(AsmParser &parser, Type type) {
+  if (!type)
+    return success();
+  return parser.emitError(parser.getNameLoc(),
+                          "attribute has no type, but got ")
+         << type;
+}
+
 ParseResult hw::parseName(AsmParser &parser, StringAttr &name) {
   // Most names are bare, and need no copy.
   StringRef text;

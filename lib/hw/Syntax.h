@@ -31,6 +31,10 @@ parseCommaSeparatedList(mlir::AsmParser &parser,
 mlir::LogicalResult checkAllRead(mlir::DialectAsmParser &parser,
                                  llvm::StringRef kind);
 
+/// Refuses a type given to an attribute that has none, which would be lost.
+/// `type` is what MLIR's parser read after the attribute, or null.
+mlir::ParseResult checkNoType(mlir::AsmParser &parser, mlir::Type type);
+
 /// Parses a bare identifier or a quoted string.
 mlir::ParseResult parseName(mlir::AsmParser &parser, mlir::StringAttr &name);
 

@@ -86,8 +86,23 @@ module attributes {test.a = #hw.output_file<"x.sv", excludeFromFilelist>} {}
 
 // -----
 
+// expected-error @below {{file name has no type, but got 'i8'}}
+module attributes {test.a = #hw.output_file<"a.sv" : i8>} {}
+
+// -----
+
+// expected-error @below {{attribute has no type, but got 'i8'}}
+module attributes {test.a = #hw.output_file<"a.sv"> : i8} {}
+
+// -----
+
 // expected-error @below {{expected enum type}}
 module attributes {test.a = #hw.enum.field<A, i32>} {}
+
+// -----
+
+// expected-error @below {{attribute has no type, but got '!hw.enum<A>'}}
+module attributes {test.a = #hw.enum.field<A, !hw.enum<A>> : !hw.enum<A>} {}
 
 // -----
 
