@@ -109,3 +109,21 @@ hw.module @shared_update(in %s: !ab, in %x: i8, in %y: i8, in %z: i8, out o0: !a
   %2 = hw.struct_inject %1["a"], %z : !ab
   hw.output %1, %2 : !ab, !ab
 }
+
+// Being written into a field does not continue a chain, whatever the field.
+// CHECK-LABEL: @chain_as_field(
+hw.module @chain_as_field(
+    in %r: !ab, in %t: !hw.struct<a: i8, s: !ab>, in %u: !hw.struct<a: i4, s: !ab>, in %v: i8,
+    out o0: i8, out o1: i8, out o2: i4) {
+  %x = hw.struct_inject %r["b"], %v : !ab
+  %0 = hw.struct_extract %x["a"] : !ab
+  %n = hw.struct_inject %t["s"], %x : !hw.struct<a: i8, s: !ab>
+  %1 = hw.struct_extract %n["a"] : !hw.struct<a: i8, s: !ab>
+  %m = hw.struct_inject %u["s"], %x : !hw.struct<a: i4, s: !ab>
+  %2 = hw.struct_extract %m["a"] : !hw.struct<a: i4, s: !ab>
+  // CHECK-DAG: %[[R:.+]] = hw.struct_extract %r["a"]
+  // CHECK-DAG: %[[T:.+]] = hw.struct_extract %t["a"]
+  // CHECK-DAG: %[[U:.+]] = hw.struct_extract %u["a"]
+  // CHECK: hw.output %[[R]], %[[T]], %[[U]] :
+  hw.output %0, %1, %2 : i8, i8, i4
+}

@@ -65,3 +65,16 @@ hw.module @chain_into_ring(in %x: i8, in %y: i8, in %z: i8, out o: !ab) {
   %1 = hw.struct_inject %0["a"], %z : !ab
   hw.output %1 : !ab
 }
+
+// The chain read is written into a field of an update that takes itself as its
+// input.
+// CHECK-LABEL: @chain_into_ring_as_field(
+hw.module @chain_into_ring_as_field(in %a: !abc, in %v: i8, out o: i8) {
+  %read = hw.struct_extract %field["a"] : !abc
+  %other, %field = hw.struct_explode %self : !hw.struct<a: i8, s: !abc>
+  %self = hw.struct_inject %self["s"], %chain : !hw.struct<a: i8, s: !abc>
+  %chain = hw.struct_inject %a["c"], %v : !abc
+  // CHECK-NEXT: %[[A:.+]] = hw.struct_extract %a["a"]
+  // CHECK-NEXT: hw.output %[[A]] :
+  hw.output %read : i8
+}

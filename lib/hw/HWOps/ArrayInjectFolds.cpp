@@ -83,8 +83,8 @@ static std::optional<uint64_t> getConstantIndex(ArrayInjectOp update) {
 /// Returns whether an update at a constant index follows on `op`.
 static bool isContinued(ArrayInjectOp op) {
   return llvm::any_of(op->getUses(), [](OpOperand &use) {
-    auto next = dyn_cast<ArrayInjectOp>(use.getOwner());
-    return next && use.getOperandNumber() == 0 && getConstantIndex(next);
+    auto next = getSuccessor<ArrayInjectOp>(use);
+    return next && getConstantIndex(next);
   });
 }
 
@@ -134,6 +134,7 @@ canonicalizeArrayInjectIntoCreate(ArrayInjectOp op, PatternRewriter &rewriter) {
   size_t size = create.getInputs().size();
   SmallVector<Value> elements;
   SmallVector<ArrayInjectOp> updates;
+  // The walk ends, as no ring of updates passes through one of a creation.
   for (ArrayInjectOp update = op; update; update = getOnlySuccessor(update)) {
     std::optional<uint64_t> index = getConstantIndex(update);
     if (!index || *index >= size)

@@ -44,12 +44,19 @@ mlir::OpFoldResult foldToIntegerList(mlir::Value result,
 mlir::OpFoldResult foldToUpdatedList(mlir::Value result, mlir::ArrayAttr list,
                                      size_t position, mlir::Attribute entry);
 
+/// Returns the `OpT` whose input, its first operand, is `use`, or null. Only
+/// that use continues a chain of `OpT`; any other makes another value.
+template <typename OpT>
+OpT getSuccessor(mlir::OpOperand &use) {
+  if (use.getOperandNumber() != 0)
+    return {};
+  return llvm::dyn_cast<OpT>(use.getOwner());
+}
+
 /// Returns the `OpT` whose input is the only use of `op`'s result, or null.
 template <typename OpT>
 OpT getOnlySuccessor(OpT op) {
-  if (!op->hasOneUse() || op->use_begin()->getOperandNumber() != 0)
-    return {};
-  return llvm::dyn_cast<OpT>(*op->user_begin());
+  return op->hasOneUse() ? getSuccessor<OpT>(*op->use_begin()) : OpT();
 }
 
 /// The operations of one kind that produce a value, each the input of the one

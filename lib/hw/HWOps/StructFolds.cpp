@@ -91,17 +91,22 @@ OpFoldResult StructExtractOp::fold(FoldAdaptor adaptor) {
 
 /// Returns the reads of the field `index` of the updates that `update` leads
 /// to through updates of other fields, including those of `update` itself.
+///
+/// Only an update that takes a struct as its input continues its chain; one
+/// that writes it into a field makes another value. Each update has one input,
+/// so the only update that the walk can meet again is `update`, at the end of
+/// a ring.
 static SmallVector<StructExtractOp> getReadsAbove(StructInjectOp update,
                                                   IntegerAttr index) {
   SmallVector<StructExtractOp> reads;
   SmallVector<StructInjectOp> pending = {update};
   while (!pending.empty()) {
-    for (Operation *user : pending.pop_back_val()->getUsers()) {
-      if (auto read = dyn_cast<StructExtractOp>(user)) {
+    for (OpOperand &use : pending.pop_back_val()->getUses()) {
+      if (auto read = dyn_cast<StructExtractOp>(use.getOwner())) {
         if (read.getFieldIndexAttr() == index)
           reads.push_back(read);
-      } else if (auto next = dyn_cast<StructInjectOp>(user);
-                 next && next.getFieldIndexAttr() != index) {
+      } else if (auto next = getSuccessor<StructInjectOp>(use);
+                 next && next != update && next.getFieldIndexAttr() != index) {
         pending.push_back(next);
       }
     }
