@@ -171,14 +171,16 @@ Value ModuleGenerator::makeArrayUpdates(Type type) {
     positions.push_back(choosePosition(type, 1));
   random.shuffle(positions);
 
-  Value array = make(type);
+  Value array = makeChainStart(type);
   for (uint64_t position : positions) {
     Value index = makeIndex(type, position, /*isForSlice=*/false);
     // A long run at one index makes its merged locations nest.
     uint64_t maxRepeats = random.oneIn(200) ? 60 : 3;
     uint64_t repeats = random.oneIn(4) ? random.between(2, maxRepeats) : 1;
-    for (; repeats > 0; --repeats)
+    for (; repeats > 0; --repeats) {
       array = create<ArrayInjectOp>(array, index, make(getElement(type)));
+      observe(array);
+    }
   }
   return array;
 }

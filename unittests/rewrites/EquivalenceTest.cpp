@@ -14,6 +14,9 @@
 #include "llvm/ADT/StringExtras.h"
 #include "llvm/Support/PrettyStackTrace.h"
 
+#include <csignal>
+#include <unistd.h>
+
 using namespace mlir;
 using namespace sarnic::hw;
 using namespace sarnic::test;
@@ -25,6 +28,7 @@ constexpr uint64_t kDefaultNumSeeds = 4000;
 constexpr size_t kNumSamples = 6;
 /// Far more than any of the modules needs.
 constexpr int64_t kMaxRewrites = 2000;
+constexpr unsigned kMaxSecondsPerSeed = 60;
 
 static std::optional<uint64_t> getSetting(const char *name) {
   const char *text = std::getenv(name);
@@ -63,6 +67,23 @@ class FoldLoopGuard : public RewriterBase::Listener {
   }
 
   int64_t numChanges = 0;
+};
+
+/// A pattern that loops never returns to the driver, so only a clock can end
+/// it. The abort prints the seed, which is on the stack of pretty traces.
+class Deadline {
+public:
+  explicit Deadline(unsigned seconds) {
+    std::signal(SIGALRM, [](int) {
+      constexpr llvm::StringLiteral message = "a seed takes too long\n";
+      (void)!write(STDERR_FILENO, message.data(), message.size());
+      std::abort();
+    });
+    alarm(seconds);
+  }
+  Deadline(const Deadline &) = delete;
+  Deadline &operator=(const Deadline &) = delete;
+  ~Deadline() { alarm(0); }
 };
 
 class EquivalenceTest : public HWTest {
@@ -188,6 +209,7 @@ TEST_F(EquivalenceTest, CanonicalisationKeepsEveryDefinedBit) {
   for (uint64_t seed : llvm::seq(first, first + count)) {
     std::string label = "SARNIC_SEED=" + std::to_string(seed);
     llvm::PrettyStackTraceString onCrash(label.c_str());
+    Deadline deadline(kMaxSecondsPerSeed);
     ASSERT_TRUE(checkSeed(seed)) << label;
   }
 

@@ -20,6 +20,7 @@ GeneratedDesign ModuleGenerator::generate() {
     lastLine = line + 40;
     outputs.push_back(make(types.any()));
   }
+  llvm::append_range(outputs, observed);
   // Values in the middle of a shape are seen from outside too.
   for (Operation &op : block)
     if (op.getNumResults() != 0 && random.oneIn(16))
@@ -115,6 +116,35 @@ Type ModuleGenerator::loosen(Type type) {
     return type;
   hasUnwrittenTypes = true;
   return other;
+}
+
+/// Returns the input of a chain of updates that make a value of `type`, now
+/// and then that value itself, which closes a ring.
+Value ModuleGenerator::makeChainStart(Type type) {
+  assert(unfinished.back().getType() == type && "no chain is being made");
+  if (mayHaveCycles && random.oneIn(4))
+    return unfinished.back();
+  return make(type);
+}
+
+/// Now and then reads `whole` for the outputs, so that an update is read
+/// while other updates take it in, as input or as the value written. Struct
+/// reads favour the field read last, as a read of a record and a read of the
+/// record written into it then have the same field number.
+void ModuleGenerator::observe(Value whole) {
+  if (!random.oneIn(3))
+    return;
+  Type type = whole.getType();
+  if (type_isa<ArrayType>(type)) {
+    if (getSize(type) != 0)
+      observed.push_back(read(whole, choosePosition(type, 1)));
+    return;
+  }
+  auto fields = getFields(type);
+  if (observedField >= fields.size() || random.oneIn(4))
+    observedField = random.below(fields.size());
+  observed.push_back(create<StructExtractOp>(fields[observedField].type, whole,
+                                             observedField));
 }
 
 Value ModuleGenerator::makeInput(Type type) {
@@ -237,11 +267,12 @@ Value ModuleGenerator::makeStructCopy(Type type) {
 }
 
 Value ModuleGenerator::makeStructUpdates(Type type) {
-  Value whole = make(type);
+  Value whole = makeChainStart(type);
   do {
     uint32_t field = random.below(getFields(type).size());
     whole = create<StructInjectOp>(whole, field,
                                    make(loosen(getFields(type)[field].type)));
+    observe(whole);
   } while (!random.oneIn(3));
   return whole;
 }

@@ -47,6 +47,9 @@ private:
   mlir::Value makeOperation(mlir::Type type);
   mlir::Type loosen(mlir::Type type);
 
+  mlir::Value makeChainStart(mlir::Type type);
+  void observe(mlir::Value whole);
+
   mlir::Value makeInput(mlir::Type type);
   mlir::Value makeConstant(mlir::Type type);
   mlir::Attribute makeEntry(mlir::Type type);
@@ -92,6 +95,10 @@ private:
   llvm::SmallVector<mlir::Value> finished;
   /// Stand-ins for the values whose operands are being made, outermost first.
   llvm::SmallVector<mlir::Value> unfinished;
+  /// Reads that `observe` made for the outputs.
+  llvm::SmallVector<mlir::Value> observed;
+  /// The field that `observe` read last.
+  uint32_t observedField = 0;
   /// The number of operations after which only leaves are made.
   unsigned lastLine = 0;
   unsigned line = 0;

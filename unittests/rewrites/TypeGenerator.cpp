@@ -7,7 +7,13 @@ using namespace sarnic::test;
 Type TypeGenerator::any(unsigned depth) {
   if (depth == 0 || random.oneIn(4))
     return scalar();
-  Type inner = random.oneIn(3) ? any(depth - 1) : scalar();
+  Type inner;
+  if (random.oneIn(3))
+    inner = any(depth - 1);
+  else if (nestsRecords && depth > 1 && random.oneIn(2))
+    inner = structWith(scalar());
+  else
+    inner = scalar();
   if (random.oneIn(3))
     return random.oneIn(5) ? unionWith(inner) : structWith(inner);
   return arrayOf(inner, random.oneIn(40) ? 0 : random.between(1, 9));

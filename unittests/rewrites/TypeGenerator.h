@@ -12,7 +12,8 @@ namespace sarnic::test {
 class TypeGenerator {
 public:
   TypeGenerator(mlir::MLIRContext *context, Random &random)
-      : builder(context), random(random), usesAliases(random.oneIn(2)) {}
+      : builder(context), random(random), usesAliases(random.oneIn(2)),
+        nestsRecords(random.oneIn(2)) {}
 
   /// Returns a type with at most `depth` levels of aggregates.
   mlir::Type any(unsigned depth = 2);
@@ -43,6 +44,8 @@ private:
   Random &random;
   /// Aliases hold many rewrites back, so some modules do without.
   bool usesAliases;
+  /// Structs in aggregates let a chain of updates be written into another.
+  bool nestsRecords;
   llvm::SmallVector<mlir::Type> earlier;
   llvm::DenseMap<mlir::Type, size_t> aliasNumbers;
 };
