@@ -83,3 +83,21 @@ hw.module @through_shared_part(in %x: !a2, in %y: !a3, out o: !a4) {
   %2 = hw.array_slice %1[%c3] : (!hw.array<10xi8>) -> !a4
   hw.output %2 : !a4
 }
+
+// An empty slice may start at the end of its input, past the last index of the
+// root, so it is not made a slice of the root.
+// CHECK-LABEL: @empty_in_chain(
+hw.module @empty_in_chain(in %a: !a4, out o0: !a0, out o1: !a0, out o2: i8) {
+  %c0 = hw.constant 0 : i64
+  %c1 = hw.constant 1 : i2
+  %c3 = hw.constant 3 : i2
+  // CHECK: %[[REST:.+]] = hw.array_slice %a[%c1_i2] : (!hw.array<4xi8>) -> !hw.array<3xi8>
+  %0 = hw.array_slice %a[%c1] : (!a4) -> !a3
+  // CHECK-NEXT: %[[EMPTY:.+]] = hw.array_slice %[[REST]][%c-1_i2] : (!hw.array<3xi8>) -> !hw.array<0xi8>
+  %1 = hw.array_slice %0[%c3] : (!a3) -> !a0
+  %2 = hw.array_slice %1[%c0] : (!a0) -> !a0
+  // CHECK-NEXT: %[[READ:.+]] = hw.array_get %a[%c0_i2]
+  %3 = hw.array_get %2[%c0] : !a0, i64
+  // CHECK-NEXT: hw.output %[[EMPTY]], %[[EMPTY]], %[[READ]] :
+  hw.output %1, %2, %3 : !a0, !a0, i8
+}

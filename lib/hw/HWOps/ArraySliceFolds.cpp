@@ -16,8 +16,11 @@ OpFoldResult ArraySliceOp::fold(FoldAdaptor) {
 
 // slice(slice(x, s), t) -> slice(x, s + t), along the whole chain
 LogicalResult hw::collapseSliceChain(Value array, PatternRewriter &rewriter) {
+  // An empty slice is left as it is: it may start at the end of its input,
+  // where the sum of the offsets does not fit the index of the root.
   Chain<ArraySliceOp> chain(array, [](ArraySliceOp slice) {
-    return getUIntFromValue(slice.getLowIndex()).has_value();
+    return getUIntFromValue(slice.getLowIndex()) &&
+           getNumElements(slice.getResult()) != 0;
   });
   if (chain.ops.size() < 2 || chain.isCyclic)
     return failure();
