@@ -140,3 +140,36 @@ func.func @of_shared_selection(%a: !a4, %b: !a4, %j: i1, %k: i1) -> i8 {
   %0 = hw.array_get %third[%c1] : !a4, i2
   return %0 : i8
 }
+
+// Each read of a chain of concatenations goes straight to the part that holds
+// its element, also where two paths lead to it.
+// CHECK-LABEL: @along_concats(
+hw.module @along_concats(in %a: !a2, in %p: !a1, in %q: !a1,
+    out o0: i8, out o1: i8, out o2: i8, out o3: i8, out o4: i8, out o5: i8, out o6: i8) {
+  %c1_2 = hw.constant 1 : i2
+  %c1 = hw.constant 1 : i3
+  %c2 = hw.constant 2 : i3
+  %c4 = hw.constant 4 : i3
+  %c5 = hw.constant 5 : i3
+  %c6 = hw.constant 6 : i3
+  %0 = hw.array_concat %p, %a : !a1, !a2
+  %1 = hw.array_concat %q, %0, %p : !a1, !hw.array<3xi8>, !a1
+  %2 = hw.array_concat %1, %q : !hw.array<5xi8>, !a1
+  %3 = hw.array_concat %0, %0 : !hw.array<3xi8>, !hw.array<3xi8>
+  // CHECK-DAG: %[[R0:.+]] = hw.array_get %a[%false]
+  %r0 = hw.array_get %2[%c2] : !a6, i3
+  // CHECK-DAG: %[[R1:.+]] = hw.array_get %p[%false]
+  %r1 = hw.array_get %2[%c4] : !a6, i3
+  // CHECK-DAG: %[[R2:.+]] = hw.array_get %q[%false]
+  %r2 = hw.array_get %2[%c5] : !a6, i3
+  // CHECK-DAG: %[[R3:.+]] = hw.array_get %a[%false]
+  %r3 = hw.array_get %1[%c1] : !hw.array<5xi8>, i3
+  // CHECK-DAG: %[[R4:.+]] = hw.array_get %a[%true]
+  %r4 = hw.array_get %0[%c1_2] : !hw.array<3xi8>, i2
+  // CHECK-DAG: %[[R5:.+]] = hw.array_get %a[%true]
+  %r5 = hw.array_get %3[%c1] : !a6, i3
+  // CHECK-DAG: %[[R6:.+]] = hw.array_get %p[%false]
+  %r6 = hw.array_get %3[%c5] : !a6, i3
+  // CHECK: hw.output %[[R0]], %[[R1]], %[[R2]], %[[R3]], %[[R4]], %[[R5]], %[[R6]] :
+  hw.output %r0, %r1, %r2, %r3, %r4, %r5, %r6 : i8, i8, i8, i8, i8, i8, i8
+}

@@ -244,6 +244,15 @@ TEST_F(ChainPatternsTest, OneRewriteServesTheWholeChain) {
           %1 = hw.array_slice %0[%c1_3] : (!a7) -> !a6
           %0 = hw.array_slice %s[%c1_3] : (!a8) -> !a7
           hw.output %0, %1, %2 : !a7, !a6, !a5)"},
+      {"!a5", "out o0: i8, out o1: i8, out o2: i8",
+       R"(%r2 = hw.array_get %2[%c1_3] : !a8, i3
+          %2 = hw.array_concat %p, %1 : !hw.array<1xi8>, !a7
+          %r1 = hw.array_get %1[%c1_3] : !a7, i3 loc("newest")
+          %1 = hw.array_concat %p, %0 : !hw.array<1xi8>, !a6
+          %r0 = hw.array_get %0[%c1_3] : !a6, i3
+          %0 = hw.array_concat %p, %s : !hw.array<1xi8>, !a5
+          %p = hw.array_create %x : i8
+          hw.output %r0, %r1, %r2 : i8, i8, i8)"},
   };
   for (const auto &[type, outputs, chain] : cases) {
     auto design = parseDesign(llvm::formatv(R"(

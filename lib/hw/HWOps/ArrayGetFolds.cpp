@@ -2,6 +2,7 @@
 
 #include "ElementRanges.h"
 #include "Rewriting.h"
+#include "TypeDetail.h"
 
 using namespace mlir;
 using namespace sarnic;
@@ -82,6 +83,20 @@ static ElementRanges getReadSources(const ElementRange &element) {
   return sources;
 }
 
+/// Replaces `read` by a read of the element `source`, which it reads through
+/// the slice or concatenation that produces its input. The input of a slice is
+/// read at the type of the slice's index, a part of a single element at `i1`.
+static ArrayGetOp replaceRead(PatternRewriter &rewriter, ArrayGetOp read,
+                              const ElementRange &source) {
+  unsigned width = getIndexWidth(source.array.getType());
+  if (read.getInput().getDefiningOp<ArrayConcatOp>())
+    width = std::max(width, 1U);
+  rewriter.setInsertionPoint(read);
+  Value index =
+      ConstantOp::create(rewriter, read.getLoc(), APInt(width, source.low));
+  return rewriter.replaceOpWithNewOp<ArrayGetOp>(read, source.array, index);
+}
+
 namespace {
 
 /// Moves a read at a constant index through all the slices, concatenations and
@@ -109,13 +124,7 @@ private:
   // get(slice(x, s), c) -> get(x, s + c)
   // get(concat(x, y), c) within x -> get(x, c - size(y))
   void moveThroughSliceOrConcat(ArrayGetOp read, const ElementRange &source) {
-    unsigned width = getIndexWidth(source.array.getType());
-    if (read.getInput().getDefiningOp<ArrayConcatOp>())
-      width = std::max(width, 1U);
-    Value index =
-        ConstantOp::create(rewriter, read.getLoc(), APInt(width, source.low));
-    auto moved =
-        rewriter.replaceOpWithNewOp<ArrayGetOp>(read, source.array, index);
+    ArrayGetOp moved = replaceRead(rewriter, read, source);
     if (!getReadSources(source).empty())
       pending.emplace_back(moved, source.low);
   }
@@ -155,13 +164,122 @@ private:
 
 } // namespace
 
+/// Returns the concatenation that produces `array` if reads can move through
+/// it: its parts have known sizes that add up to its own, and its elements.
+static ArrayConcatOp getLink(Value array) {
+  auto concat = array.getDefiningOp<ArrayConcatOp>();
+  if (!concat)
+    return {};
+  uint64_t size = getNumElements(array);
+  uint64_t total = 0;
+  for (Value part : concat.getInputs()) {
+    uint64_t partSize = getNumElements(part);
+    if (partSize == kUnknownCount || partSize > size - total ||
+        getElementType(part) != getElementType(array))
+      return {};
+    total += partSize;
+  }
+  return total == size ? concat : ArrayConcatOp();
+}
+
+/// Returns the number of elements that follow operand `operand` of `concat`.
+static uint64_t getOffsetOf(ArrayConcatOp concat, unsigned operand) {
+  uint64_t offset = 0;
+  for (Value part : concat.getInputs().drop_front(operand + 1))
+    offset += getNumElements(part);
+  return offset;
+}
+
+namespace {
+
+/// A concatenation on the way from the oldest link of a chain to a newer one.
+struct Link {
+  ArrayConcatOp concat;
+  uint64_t size;
+  /// The elements that come below the oldest link in this one.
+  uint64_t shift;
+};
+
+} // namespace
+
+// get(concat(x, concat(y, z)), c) within z -> get(z, c - size(y))
+//
+// Every read of the chain moves at once, straight to the part that holds its
+// element, lest each walks the chain again.
+static LogicalResult moveReadsAlongConcats(ArrayGetOp op, uint64_t index,
+                                           PatternRewriter &rewriter) {
+  SmallPtrSet<Operation *, 16> seen;
+  ElementRange element = {op.getInput(), index, 1};
+  ArrayConcatOp oldest;
+  size_t length = 0;
+  for (; auto link = getLink(element.array); ++length) {
+    ElementRanges pieces = lookThrough(element);
+    if (!seen.insert(link).second || pieces.empty())
+      return failure();
+    oldest = link;
+    element = pieces.front();
+  }
+  if (length < 2)
+    return failure();
+
+  // The links from the oldest to the one whose reads are moved. Each lies
+  // within the next, so the first that holds an element is the one below
+  // which the element leaves the chain.
+  SmallVector<Link> path;
+  SmallVector<std::pair<Link, size_t>> pending = {
+      {{oldest, getNumElements(oldest.getResult()), 0}, 0}};
+  seen.clear();
+  seen.insert(oldest);
+  bool changed = false;
+  while (!pending.empty()) {
+    auto [next, depth] = pending.pop_back_val();
+    path.truncate(depth);
+    path.push_back(next);
+
+    SmallVector<ArrayGetOp> reads;
+    for (OpOperand &use : next.concat->getUses()) {
+      Operation *user = use.getOwner();
+      if (auto read = dyn_cast<ArrayGetOp>(user)) {
+        if (use.getOperandNumber() == 0)
+          reads.push_back(read);
+        continue;
+      }
+      auto newer = dyn_cast<ArrayConcatOp>(user);
+      if (newer && getLink(newer.getResult()) && seen.insert(newer).second)
+        pending.push_back(
+            {{newer, getNumElements(newer.getResult()),
+              next.shift + getOffsetOf(newer, use.getOperandNumber())},
+             depth + 1});
+    }
+
+    for (ArrayGetOp read : reads) {
+      std::optional<uint64_t> position = getUIntFromValue(read.getIndex());
+      if (!position || *position >= next.size)
+        continue;
+      Link *holder = llvm::partition_point(path, [&](const Link &link) {
+        uint64_t low = next.shift - link.shift;
+        return *position < low || *position - low >= link.size;
+      });
+      ElementRanges pieces =
+          lookThrough({holder->concat.getResult(),
+                       *position - (next.shift - holder->shift), 1});
+      if (pieces.empty())
+        continue;
+      replaceRead(rewriter, read, pieces.front());
+      changed = true;
+    }
+  }
+  return success(changed);
+}
+
 LogicalResult ArrayGetOp::canonicalize(ArrayGetOp op,
                                        PatternRewriter &rewriter) {
   std::optional<uint64_t> index = getUIntFromValue(op.getIndex());
   if (!index)
     return failure();
-  // Reads of a long chain of slices would each walk it.
-  if (succeeded(collapseSliceChain(op.getInput(), rewriter)))
+  // Reads of a long chain of slices or concatenations would each walk it.
+  if (succeeded(collapseSliceChain(op.getInput(), rewriter)) ||
+      succeeded(moveReadsAlongConcats(op, *index, rewriter)))
     return success();
   ElementRange element = {op.getInput(), *index, 1};
   if (getReadSources(element).empty() ||
