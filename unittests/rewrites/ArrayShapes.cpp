@@ -27,11 +27,15 @@ Value ModuleGenerator::makeIndex(Type array, uint64_t position,
   return make(isForSlice ? loosen(type) : types.maybeAlias(type));
 }
 
-/// Returns where to access `count` elements, now and then out of range.
+/// Returns where to access `count` elements, now and then out of range, and
+/// now and then at the end. None are mostly taken at the end, which is past the
+/// last index.
 uint64_t ModuleGenerator::choosePosition(Type array, uint64_t count) {
   uint64_t size = getSize(array);
   if (count > size || random.oneIn(16))
     return random.below(size + 2);
+  if (count == 0 ? random.oneIn(2) : random.oneIn(6))
+    return size - count;
   return random.between(0, size - count);
 }
 
@@ -64,7 +68,7 @@ Value ModuleGenerator::slice(Type type, Value array, uint64_t position) {
 
 Value ModuleGenerator::makeElementRead(Type type) {
   Type arrayType =
-      random.oneIn(50) ? types.arrayOf(type, 0) : types.arrayOfAtLeast(type, 1);
+      random.oneIn(20) ? types.arrayOf(type, 0) : types.arrayOfAtLeast(type, 1);
   Value array = random.oneIn(8) ? makeCast(arrayType) : make(arrayType);
   if (auto update = array.getDefiningOp<ArrayInjectOp>();
       update && random.oneIn(2))
@@ -138,9 +142,20 @@ Value ModuleGenerator::makeConcatenation(Type type) {
     return slice(part, cursor.array, position);
   };
 
+  // One part may hold most of the elements and continue a chain.
+  uint64_t chained = random.oneIn(4) ? random.between(1, getSize(type)) : 0;
   SmallVector<Value> parts;
   for (uint64_t left = getSize(type); left > 0;) {
     uint64_t count = random.oneIn(30) ? 0 : random.between(1, 4);
+    if (chained != 0 && (chained >= left || random.oneIn(2))) {
+      count = std::min(chained, left);
+      chained = 0;
+      // Other shapes may read the link, or take it for a part of their own.
+      Value link = makeConcatenation(types.arrayOf(getElement(type), count));
+      parts.insert(parts.begin(), finished.emplace_back(link));
+      left -= count;
+      continue;
+    }
     count = std::min(count, left);
     parts.insert(parts.begin(), makePart(count, left));
     left -= count;
@@ -154,12 +169,21 @@ Value ModuleGenerator::makeConcatenation(Type type) {
   return create<ArrayConcatOp>(type, parts);
 }
 
-Value ModuleGenerator::makeSlice(Type type) {
+/// Returns a slice of `type`, which `atEnd` takes from the end of its input.
+Value ModuleGenerator::makeSlice(Type type, bool atEnd) {
   uint64_t count = getSize(type);
   Type element = getSourceElement(type);
-  Value array =
-      make(types.arrayOfAtLeast(element, random.oneIn(30) ? 1 : count));
-  return slice(type, array, choosePosition(array.getType(), count));
+  Type arrayType = types.arrayOfAtLeast(element, random.oneIn(30) ? 1 : count);
+  // A chain of slices at constants is collapsed into slices of its root. An
+  // empty slice at the end of a chain of such slices starts past the last
+  // index of the root.
+  Value array = count == 0 || random.oneIn(2)
+                    ? makeSlice(arrayType, count == 0 || atEnd)
+                    : make(arrayType);
+  uint64_t size = getSize(arrayType);
+  uint64_t position =
+      atEnd && count <= size ? size - count : choosePosition(arrayType, count);
+  return slice(type, array, position);
 }
 
 Value ModuleGenerator::makeArrayUpdates(Type type) {

@@ -70,7 +70,7 @@ private:
   mlir::Value makeArrayCreation(mlir::Type type);
   mlir::Value makeRunsOfReads(mlir::Type type);
   mlir::Value makeConcatenation(mlir::Type type);
-  mlir::Value makeSlice(mlir::Type type);
+  mlir::Value makeSlice(mlir::Type type, bool atEnd = false);
   mlir::Value makeArrayUpdates(mlir::Type type);
 
   template <typename AggregateT>
