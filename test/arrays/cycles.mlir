@@ -120,3 +120,18 @@ hw.module @chain_into_ring(in %x: i8, in %y: i8, out o: !a2) {
   %0 = hw.array_inject %self[%c1], %y : !a2, i1
   hw.output %0 : !a2
 }
+
+// A read that a chain of concatenations leads into a ring stays where it is.
+// CHECK-LABEL: @concats_into_ring(
+hw.module @concats_into_ring(in %a: !a2, in %none: !hw.array<0xi8>, out o: i8) {
+  %c1 = hw.constant 1 : i2
+  // CHECK: %[[RING:.+]] = hw.array_concat %none, %[[OTHER:.+]] :
+  // CHECK-NEXT: %[[OTHER]] = hw.array_concat %none, %[[RING]] :
+  %ring = hw.array_concat %none, %other : !hw.array<0xi8>, !a2
+  %other = hw.array_concat %none, %ring : !hw.array<0xi8>, !a2
+  // CHECK-NEXT: %[[TOP:.+]] = hw.array_concat %a, %[[RING]] :
+  %top = hw.array_concat %a, %ring : !a2, !a2
+  // CHECK-NEXT: hw.array_get %[[TOP]][%c1_i2]
+  %0 = hw.array_get %top[%c1] : !a4, i2
+  hw.output %0 : i8
+}
