@@ -101,3 +101,25 @@ hw.module @empty_in_chain(in %a: !a4, out o0: !a0, out o1: !a0, out o2: i8) {
   // CHECK-NEXT: hw.output %[[EMPTY]], %[[EMPTY]], %[[READ]] :
   hw.output %1, %2, %3 : !a0, !a0, i8
 }
+
+// Each slice of a chain of concatenations is taken of the link below which its
+// elements leave the chain.
+// CHECK-LABEL: @along_concats(
+hw.module @along_concats(in %a: !a4, in %p: !a2, out o0: !a2, out o1: !a3, out o2: !a4) {
+  %c2 = hw.constant 2 : i3
+  %c2_4 = hw.constant 2 : i4
+  %c3 = hw.constant 3 : i4
+  %0 = hw.array_concat %p, %a : !a2, !a4
+  %1 = hw.array_concat %p, %0 : !a2, !a6
+  %2 = hw.array_concat %1, %p : !a8, !a2
+  // CHECK-DAG: %[[A:.+]] = hw.array_slice %a[%c1_i2] : (!hw.array<4xi8>) -> !hw.array<2xi8>
+  %3 = hw.array_slice %2[%c3] : (!hw.array<10xi8>) -> !a2
+  // CHECK-DAG: %[[HIGH:.+]] = hw.array_slice %a[%c-2_i2] : (!hw.array<4xi8>) -> !hw.array<2xi8>
+  // CHECK-DAG: %[[P:.+]] = hw.array_get %p[%false]
+  // CHECK-DAG: %[[ONE:.+]] = hw.array_create %[[P]] : i8
+  // CHECK-DAG: %[[BOTH:.+]] = hw.array_concat %[[ONE]], %[[HIGH]] :
+  %4 = hw.array_slice %1[%c2] : (!a8) -> !a3
+  // CHECK: hw.output %[[A]], %[[BOTH]], %a :
+  %5 = hw.array_slice %2[%c2_4] : (!hw.array<10xi8>) -> !a4
+  hw.output %3, %4, %5 : !a2, !a3, !a4
+}

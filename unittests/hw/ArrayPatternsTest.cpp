@@ -253,10 +253,20 @@ TEST_F(ChainPatternsTest, OneRewriteServesTheWholeChain) {
           %0 = hw.array_concat %p, %s : !hw.array<1xi8>, !a5
           %p = hw.array_create %x : i8
           hw.output %r0, %r1, %r2 : i8, i8, i8)"},
+      {"!a5", "out o0: !a2, out o1: !a2, out o2: !a2",
+       R"(%r2 = hw.array_slice %2[%c1_3] : (!a8) -> !a2
+          %2 = hw.array_concat %p, %1 : !hw.array<1xi8>, !a7
+          %r1 = hw.array_slice %1[%c1_3] : (!a7) -> !a2 loc("newest")
+          %1 = hw.array_concat %p, %0 : !hw.array<1xi8>, !a6
+          %r0 = hw.array_slice %0[%c1_3] : (!a6) -> !a2
+          %0 = hw.array_concat %p, %s : !hw.array<1xi8>, !a5
+          %p = hw.array_create %x : i8
+          hw.output %r0, %r1, %r2 : !a2, !a2, !a2)"},
   };
   for (const auto &[type, outputs, chain] : cases) {
     auto design = parseDesign(llvm::formatv(R"(
         !abc = !hw.struct<a: i8, b: i8, c: i8>
+        !a2 = !hw.array<2xi8>
         !a5 = !hw.array<5xi8>
         !a6 = !hw.array<6xi8>
         !a7 = !hw.array<7xi8>

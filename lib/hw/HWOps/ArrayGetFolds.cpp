@@ -2,7 +2,6 @@
 
 #include "ElementRanges.h"
 #include "Rewriting.h"
-#include "TypeDetail.h"
 
 using namespace mlir;
 using namespace sarnic;
@@ -164,112 +163,28 @@ private:
 
 } // namespace
 
-/// Returns the concatenation that produces `array` if reads can move through
-/// it: its parts have known sizes that add up to its own, and its elements.
-static ArrayConcatOp getLink(Value array) {
-  auto concat = array.getDefiningOp<ArrayConcatOp>();
-  if (!concat)
-    return {};
-  uint64_t size = getNumElements(array);
-  uint64_t total = 0;
-  for (Value part : concat.getInputs()) {
-    uint64_t partSize = getNumElements(part);
-    if (partSize == kUnknownCount || partSize > size - total ||
-        getElementType(part) != getElementType(array))
-      return {};
-    total += partSize;
-  }
-  return total == size ? concat : ArrayConcatOp();
-}
-
-/// Returns the number of elements that follow operand `operand` of `concat`.
-static uint64_t getOffsetOf(ArrayConcatOp concat, unsigned operand) {
-  uint64_t offset = 0;
-  for (Value part : concat.getInputs().drop_front(operand + 1))
-    offset += getNumElements(part);
-  return offset;
-}
-
-namespace {
-
-/// A concatenation on the way from the oldest link of a chain to a newer one.
-struct Link {
-  ArrayConcatOp concat;
-  uint64_t size;
-  /// The elements that come below the oldest link in this one.
-  uint64_t shift;
-};
-
-} // namespace
-
 // get(concat(x, concat(y, z)), c) within z -> get(z, c - size(y))
 //
-// Every read of the chain moves at once, straight to the part that holds its
-// element, lest each walks the chain again.
+// Every read of the chain moves at once, lest each walks the chain again.
 static LogicalResult moveReadsAlongConcats(ArrayGetOp op, uint64_t index,
                                            PatternRewriter &rewriter) {
-  SmallPtrSet<Operation *, 16> seen;
-  ElementRange element = {op.getInput(), index, 1};
-  ArrayConcatOp oldest;
-  size_t length = 0;
-  for (; auto link = getLink(element.array); ++length) {
+  auto getElement = [](OpOperand &use) -> std::optional<ElementRange> {
+    auto read = dyn_cast<ArrayGetOp>(use.getOwner());
+    if (!read || use.getOperandNumber() != 0)
+      return std::nullopt;
+    std::optional<uint64_t> position = getUIntFromValue(read.getIndex());
+    if (!position)
+      return std::nullopt;
+    return ElementRange{use.get(), *position, 1};
+  };
+  auto move = [&](Operation *read, const ElementRange &element) {
     ElementRanges pieces = lookThrough(element);
-    if (!seen.insert(link).second || pieces.empty())
+    if (pieces.empty())
       return failure();
-    oldest = link;
-    element = pieces.front();
-  }
-  if (length < 2)
-    return failure();
-
-  // The links from the oldest to the one whose reads are moved. Each lies
-  // within the next, so the first that holds an element is the one below
-  // which the element leaves the chain.
-  SmallVector<Link> path;
-  SmallVector<std::pair<Link, size_t>> pending = {
-      {{oldest, getNumElements(oldest.getResult()), 0}, 0}};
-  seen.clear();
-  seen.insert(oldest);
-  bool changed = false;
-  while (!pending.empty()) {
-    auto [next, depth] = pending.pop_back_val();
-    path.truncate(depth);
-    path.push_back(next);
-
-    SmallVector<ArrayGetOp> reads;
-    for (OpOperand &use : next.concat->getUses()) {
-      Operation *user = use.getOwner();
-      if (auto read = dyn_cast<ArrayGetOp>(user)) {
-        if (use.getOperandNumber() == 0)
-          reads.push_back(read);
-        continue;
-      }
-      auto newer = dyn_cast<ArrayConcatOp>(user);
-      if (newer && getLink(newer.getResult()) && seen.insert(newer).second)
-        pending.push_back(
-            {{newer, getNumElements(newer.getResult()),
-              next.shift + getOffsetOf(newer, use.getOperandNumber())},
-             depth + 1});
-    }
-
-    for (ArrayGetOp read : reads) {
-      std::optional<uint64_t> position = getUIntFromValue(read.getIndex());
-      if (!position || *position >= next.size)
-        continue;
-      Link *holder = llvm::partition_point(path, [&](const Link &link) {
-        uint64_t low = next.shift - link.shift;
-        return *position < low || *position - low >= link.size;
-      });
-      ElementRanges pieces =
-          lookThrough({holder->concat.getResult(),
-                       *position - (next.shift - holder->shift), 1});
-      if (pieces.empty())
-        continue;
-      replaceRead(rewriter, read, pieces.front());
-      changed = true;
-    }
-  }
-  return success(changed);
+    replaceRead(rewriter, cast<ArrayGetOp>(read), pieces.front());
+    return success();
+  };
+  return moveAlongConcats({op.getInput(), index, 1}, getElement, move);
 }
 
 LogicalResult ArrayGetOp::canonicalize(ArrayGetOp op,

@@ -107,7 +107,7 @@ public:
     return success();
   }
 
-private:
+  /// Makes `op` take `range` of the slice or concatenation that produces it.
   LogicalResult step(ArraySliceOp op, const ElementRange &range) {
     rewriter.setInsertionPoint(op);
     ElementRanges pieces = lookThrough(range);
@@ -118,6 +118,7 @@ private:
     return narrow(op, pieces.front());
   }
 
+private:
   // slice(slice(x, s), c) -> slice(x, s + c)
   // slice(concat(x, y), c) within x -> slice(x, c - size(y))
   LogicalResult narrow(ArraySliceOp op, const ElementRange &piece) {
@@ -163,6 +164,30 @@ private:
 
 } // namespace
 
+// slice(concat(x, concat(y, z)), c) within z -> slice(z, c - size(y))
+//
+// Every slice of the chain moves at once, lest each walks the chain again. The
+// slices they are made of move on when the driver visits them.
+static LogicalResult moveSlicesAlongConcats(const ElementRange &range,
+                                            PatternRewriter &rewriter) {
+  auto getRange = [](OpOperand &use) -> std::optional<ElementRange> {
+    auto slice = dyn_cast<ArraySliceOp>(use.getOwner());
+    if (!slice || use.getOperandNumber() != 0)
+      return std::nullopt;
+    std::optional<uint64_t> low = getUIntFromValue(slice.getLowIndex());
+    uint64_t count = getNumElements(slice.getResult());
+    // One of a single element becomes a read.
+    if (!low || count < 2 || count == kUnknownCount)
+      return std::nullopt;
+    return ElementRange{use.get(), *low, count};
+  };
+  SliceMover mover(rewriter);
+  auto move = [&](Operation *slice, const ElementRange &taken) {
+    return mover.step(cast<ArraySliceOp>(slice), taken);
+  };
+  return moveAlongConcats(range, getRange, move);
+}
+
 LogicalResult ArraySliceOp::canonicalize(ArraySliceOp op,
                                          PatternRewriter &rewriter) {
   uint64_t count = getNumElements(op.getResult());
@@ -171,10 +196,11 @@ LogicalResult ArraySliceOp::canonicalize(ArraySliceOp op,
   std::optional<uint64_t> low = getUIntFromValue(op.getLowIndex());
   if (count == 0 || !low)
     return failure();
-  if (succeeded(collapseSliceChain(op.getResult(), rewriter)))
+  ElementRange range = {op.getInput(), *low, count};
+  if (succeeded(collapseSliceChain(op.getResult(), rewriter)) ||
+      succeeded(moveSlicesAlongConcats(range, rewriter)))
     return success();
 
-  ElementRange range = {op.getInput(), *low, count};
   if (auto create = op.getInput().getDefiningOp<ArrayCreateOp>())
     return sliceCreation(op, create, range, rewriter);
   if (leadsIntoCycle(range, getSlicedSources))

@@ -74,3 +74,108 @@ bool hw::leadsIntoCycle(
   }
   return false;
 }
+
+/// Returns the concatenation that produces `array` if what is taken of it can
+/// move to its parts: their sizes are known and add up to its own, and they
+/// have its elements.
+static ArrayConcatOp getLink(Value array) {
+  auto concat = array.getDefiningOp<ArrayConcatOp>();
+  if (!concat)
+    return {};
+  uint64_t size = getNumElements(array);
+  uint64_t total = 0;
+  for (Value part : concat.getInputs()) {
+    uint64_t partSize = getNumElements(part);
+    if (partSize == kUnknownCount || partSize > size - total ||
+        getElementType(part) != getElementType(array))
+      return {};
+    total += partSize;
+  }
+  return total == size ? concat : ArrayConcatOp();
+}
+
+/// Returns the number of elements that follow operand `operand` of `concat`.
+static uint64_t getOffsetOf(ArrayConcatOp concat, unsigned operand) {
+  uint64_t offset = 0;
+  for (Value part : concat.getInputs().drop_front(operand + 1))
+    offset += getNumElements(part);
+  return offset;
+}
+
+namespace {
+
+/// A concatenation on the way from the oldest link of a chain to a newer one.
+struct Link {
+  ArrayConcatOp concat;
+  uint64_t size;
+  /// The elements that come below the oldest link in this one.
+  uint64_t shift;
+};
+
+} // namespace
+
+LogicalResult hw::moveAlongConcats(
+    const ElementRange &start,
+    function_ref<std::optional<ElementRange>(OpOperand &)> getRange,
+    function_ref<LogicalResult(Operation *, const ElementRange &)> move) {
+  SmallPtrSet<Operation *, 16> seen;
+  ElementRange range = start;
+  ArrayConcatOp oldest;
+  while (auto link = getLink(range.array)) {
+    if (!seen.insert(link).second)
+      return failure();
+    oldest = link;
+    ElementRanges pieces = lookThrough(range);
+    if (pieces.size() != 1)
+      break;
+    range = pieces.front();
+  }
+  if (seen.size() < 2)
+    return failure();
+
+  // The links from the oldest to the one whose users move. Each lies within
+  // the next, so the first that holds all a user takes is the one below which
+  // that leaves the chain.
+  SmallVector<Link> path;
+  SmallVector<std::pair<Link, size_t>> pending = {
+      {{oldest, getNumElements(oldest.getResult()), 0}, 0}};
+  seen.clear();
+  seen.insert(oldest);
+  bool changed = false;
+  while (!pending.empty()) {
+    auto [next, depth] = pending.pop_back_val();
+    path.truncate(depth);
+    path.push_back(next);
+
+    SmallVector<std::pair<Operation *, ElementRange>> users;
+    for (OpOperand &use : next.concat->getUses()) {
+      if (std::optional<ElementRange> taken = getRange(use)) {
+        users.emplace_back(use.getOwner(), *taken);
+        continue;
+      }
+      auto newer = dyn_cast<ArrayConcatOp>(use.getOwner());
+      if (newer && getLink(newer.getResult()) && seen.insert(newer).second)
+        pending.push_back(
+            {{newer, getNumElements(newer.getResult()),
+              next.shift + getOffsetOf(newer, use.getOperandNumber())},
+             depth + 1});
+    }
+
+    for (auto [user, taken] : users) {
+      if (taken.count == 0 || taken.low >= next.size ||
+          taken.count > next.size - taken.low)
+        continue;
+      auto isOutside = [&](const Link &link) {
+        uint64_t low = next.shift - link.shift;
+        return taken.count > link.size || taken.low < low ||
+               taken.low - low > link.size - taken.count;
+      };
+      Link *holder = llvm::partition_point(path, isOutside);
+      ElementRange lower = {holder->concat.getResult(),
+                            taken.low - (next.shift - holder->shift),
+                            taken.count};
+      changed |= succeeded(move(user, lower));
+    }
+  }
+  return success(changed);
+}

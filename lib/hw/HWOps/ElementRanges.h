@@ -31,6 +31,20 @@ bool leadsIntoCycle(
     const ElementRange &start,
     llvm::function_ref<ElementRanges(const ElementRange &)> getSources);
 
+/// Moves at once every user of the chain of concatenations that `start` lies in
+/// to the lowest link that holds all it takes, which is the link below which
+/// that leaves the chain. The chain runs from the producer of `start.array`
+/// through the parts that hold all of `start`, and needs two links.
+/// `getRange` gives what a use takes of the link it uses, or nothing for a user
+/// that does not move; `move` moves a user to what it takes of a lower link.
+/// Returns whether anything moved.
+mlir::LogicalResult moveAlongConcats(
+    const ElementRange &start,
+    llvm::function_ref<std::optional<ElementRange>(mlir::OpOperand &)> getRange,
+    llvm::function_ref<mlir::LogicalResult(mlir::Operation *,
+                                           const ElementRange &)>
+        move);
+
 /// Makes every slice of the chain of constant slices that produces `array` a
 /// slice of the chain's root, as far as each lies inside its input, so that no
 /// slice or read walks the chain again. Returns whether it changed anything.
