@@ -135,3 +135,19 @@ hw.module @concats_into_ring(in %a: !a2, in %none: !hw.array<0xi8>, out o: i8) {
   %0 = hw.array_get %top[%c1] : !a4, i2
   hw.output %0 : i8
 }
+
+// A slice that a chain of concatenations leads to a slice of the chain is left
+// alone, which the collapse of slices would take back.
+// CHECK-LABEL: @slice_into_ring_of_concats(
+hw.module @slice_into_ring_of_concats(in %a: !a2, in %none: !hw.array<0xi8>, out o: !a2) {
+  %c2 = hw.constant 2 : i3
+  %c3 = hw.constant 3 : i3
+  // CHECK: %[[INNER:.+]] = hw.array_concat %[[INNER]], %none :
+  // CHECK-NEXT: %[[TOP:.+]] = hw.array_concat %[[INNER]], %a :
+  %fed = hw.array_slice %top[%c2] : (!hw.array<5xi8>) -> !hw.array<3xi8>
+  %inner = hw.array_concat %fed, %none : !hw.array<3xi8>, !hw.array<0xi8>
+  %top = hw.array_concat %inner, %a : !hw.array<3xi8>, !a2
+  // CHECK-NEXT: hw.array_slice %[[TOP]][%c3_i3]
+  %0 = hw.array_slice %top[%c3] : (!hw.array<5xi8>) -> !a2
+  hw.output %0 : !a2
+}

@@ -183,6 +183,10 @@ static LogicalResult moveSlicesAlongConcats(const ElementRange &range,
   };
   SliceMover mover(rewriter);
   auto move = [&](Operation *slice, const ElementRange &taken) {
+    // A slice of a slice of the chain would be collapsed back into a slice of
+    // the chain.
+    if (leadsIntoCycle(taken, getSlicedSources))
+      return failure();
     return mover.step(cast<ArraySliceOp>(slice), taken);
   };
   return moveAlongConcats(range, getRange, move);
