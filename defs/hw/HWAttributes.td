@@ -155,9 +155,10 @@ def ParamExprAttr : HWAttr<"ParamExpr", "param.expr", [TypedAttrInterface]> {
   let description = [{
     An operator over parameter values. Expressions are brought to a canonical
     form when they are built or read, so that equal polynomials are the same
-    attribute and parametric types compare by identity. The operands are read
-    with the type of the expression, and an operand of another type is written
-    with it; those of an expression of the none type carry their own.
+    attribute and parametric types compare by identity. An expression read from
+    text has the type written after it, or none. Its operands are read with
+    that type, and an operand of another type is written with it; those of an
+    expression of the none type carry their own.
 
     Example:
 

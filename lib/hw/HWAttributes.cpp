@@ -36,15 +36,22 @@ static ParseResult parseParamExprOperand(AsmParser &parser, Type type,
   return parser.parseAttribute(operand, type);
 }
 
+/// Returns the type that the operands of an expression of `type` are read
+/// with: none for an expression without a type, whose operands carry their own.
+static Type getOperandReadType(Type type) {
+  return isa<NoneType>(type) ? Type() : type;
+}
+
 /// Parses the operands that follow `param.expr.<opcodeName>`.
 static Attribute parseParamExpr(AsmParser &parser, StringRef opcodeName,
                                 Type type) {
-  // The operands of an expression without a type carry their own.
-  if (isa_and_nonnull<NoneType>(type))
-    type = {};
+  // MLIR writes no none type, so no type means none.
+  if (!type)
+    type = NoneType::get(parser.getContext());
   SmallVector<TypedAttr, 4> operands;
   if (parseCommaSeparatedList(parser, AsmParser::Delimiter::LessGreater, [&] {
-        return parseParamExprOperand(parser, type, operands.emplace_back());
+        return parseParamExprOperand(parser, getOperandReadType(type),
+                                     operands.emplace_back());
       }))
     return {};
 
@@ -59,27 +66,7 @@ static Attribute parseParamExpr(AsmParser &parser, StringRef opcodeName,
         << opcodeName << "' cannot take " << operands.size() << " operand(s)";
     return {};
   }
-  // The factory gives an expression the type of its first operand. Where that
-  // is not the type written, the identity of the written type goes first, and
-  // the factory drops it again.
-  if (!type || operands.front().getType() == type)
-    return ParamExprAttr::get(*opcode, operands);
-  if (TypedAttr identity = getIdentity(*opcode, type)) {
-    SmallVector<TypedAttr, 4> withIdentity = {identity};
-    llvm::append_range(withIdentity, operands);
-    TypedAttr expr = ParamExprAttr::get(*opcode, withIdentity);
-    if (expr.getType() == type)
-      return expr;
-  }
-  // Otherwise an expression in canonical form keeps the type written, as the
-  // one printed had it.
-  TypedAttr expr = ParamExprAttr::get(*opcode, operands);
-  auto canonical = dyn_cast<ParamExprAttr>(expr);
-  if (!canonical || canonical.getOpcode() != *opcode ||
-      canonical.getOperands() != ArrayRef(operands))
-    return expr;
-  return ParamExprAttr::Base::get(parser.getContext(), *opcode,
-                                  canonical.getOperands(), type);
+  return getParamExpr(*opcode, operands, type);
 }
 
 /// Parses an attribute of this dialect from its mnemonic on.
@@ -181,13 +168,18 @@ void ParamVerbatimAttr::print(AsmPrinter &printer) const {
   printer << '<' << getValue() << '>';
 }
 
+TypedAttr hw::getParamExpr(PEO opcode, ArrayRef<TypedAttr> operands,
+                           Type type) {
+  SmallVector<TypedAttr, 4> list(operands);
+  if (TypedAttr result = simplifyParamExpr(opcode, list, type))
+    return result;
+  return ParamExprAttr::Base::get(type.getContext(), opcode, ArrayRef(list),
+                                  type);
+}
+
 TypedAttr ParamExprAttr::get(PEO opcode, ArrayRef<TypedAttr> operands) {
   assert(!operands.empty() && "an expression needs an operand");
-  Type type = operands.front().getType();
-  SmallVector<TypedAttr, 4> list(operands);
-  if (TypedAttr result = simplifyParamExpr(opcode, list))
-    return result;
-  return Base::get(type.getContext(), opcode, ArrayRef(list), type);
+  return getParamExpr(opcode, operands, operands.front().getType());
 }
 
 Attribute ParamExprAttr::parse(AsmParser &parser, Type) {

@@ -8,14 +8,21 @@ namespace sarnic::hw {
 /// Returns whether an expression with `opcode` can have `count` operands.
 bool takesOperandCount(PEO opcode, size_t count);
 
-/// Returns the constant of `type` that leaves the other operands of `opcode`
-/// unchanged, or null if there is none.
-mlir::TypedAttr getIdentity(PEO opcode, mlir::Type type);
+/// Returns the canonical form of `opcode` over `operands` as an expression of
+/// `type`, which may be a constant or one of the operands. `ParamExprAttr::get`
+/// takes the type of the first operand, a parser the type that is written. The
+/// rewritten expression keeps `type`, and the expressions that it gains among
+/// its operands take that of their own first operand.
+mlir::TypedAttr getParamExpr(PEO opcode,
+                             llvm::ArrayRef<mlir::TypedAttr> operands,
+                             mlir::Type type);
 
-/// Returns the canonical form of `opcode` over `operands`, or null when that is
-/// the expression over `operands` as they are left.
+/// Returns the canonical form of `opcode` over `operands` as an expression of
+/// `type`, or null when that is the expression over `operands` as they are
+/// left.
 mlir::TypedAttr
-simplifyParamExpr(PEO opcode, llvm::SmallVector<mlir::TypedAttr, 4> &operands);
+simplifyParamExpr(PEO opcode, llvm::SmallVector<mlir::TypedAttr, 4> &operands,
+                  mlir::Type type);
 
 /// The values to substitute for parameters, and how to report a failure.
 struct Bindings {

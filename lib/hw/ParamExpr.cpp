@@ -171,14 +171,13 @@ static TypedAttr foldConstants(ArrayRef<TypedAttr> constants, Type type,
 }
 
 // op(op(b, 1), a, 2) -> op(a, b, op(1, 2))
-static TypedAttr simplifyAssocOp(PEO opcode, Operands &operands, FoldFn fold,
-                                 TestFn isIdentity,
+static TypedAttr simplifyAssocOp(PEO opcode, Operands &operands, Type type,
+                                 FoldFn fold, TestFn isIdentity,
                                  TestFn isAbsorbing = nullptr) {
   if (operands.size() == 1)
     return operands.front();
   if (!isArithmetic(operands))
     return {};
-  Type type = operands.front().getType();
 
   Operands nested;
   llvm::erase_if(operands, [&](TypedAttr operand) {
@@ -216,9 +215,9 @@ static std::pair<TypedAttr, TypedAttr> splitAddend(TypedAttr addend) {
 }
 
 // add(mul(x, 2), x, y) -> add(mul(x, 3), y)
-static TypedAttr simplifyAdd(Operands &operands) {
+static TypedAttr simplifyAdd(Operands &operands, Type type) {
   if (TypedAttr result =
-          simplifyAssocOp(PEO::Add, operands, std::plus(), isZero))
+          simplifyAssocOp(PEO::Add, operands, type, std::plus(), isZero))
     return result;
   if (!isArithmetic(operands))
     return {};
@@ -239,7 +238,7 @@ static TypedAttr simplifyAdd(Operands &operands) {
   for (auto &[factor, summands] : coefficients)
     terms.push_back(ParamExprAttr::get(
         PEO::Mul, {factor, ParamExprAttr::get(PEO::Add, summands)}));
-  return ParamExprAttr::get(PEO::Add, terms);
+  return getParamExpr(PEO::Add, terms, type);
 }
 
 /// Multiplies modulo the width in time that grows with the significant bits of
@@ -270,9 +269,9 @@ static APInt multiply(const APInt &lhs, const APInt &rhs) {
 }
 
 // mul(add(a, b), c) -> add(mul(c, a), mul(c, b))
-static TypedAttr simplifyMul(Operands &operands) {
+static TypedAttr simplifyMul(Operands &operands, Type type) {
   if (TypedAttr result =
-          simplifyAssocOp(PEO::Mul, operands, multiply, isOne, isZero))
+          simplifyAssocOp(PEO::Mul, operands, type, multiply, isOne, isZero))
     return result;
 
   // The canonical order puts sums first.
@@ -293,19 +292,21 @@ static TypedAttr simplifyMul(Operands &operands) {
     factors.push_back(addend);
     terms.push_back(ParamExprAttr::get(PEO::Mul, factors));
   }
-  return ParamExprAttr::get(PEO::Add, terms);
+  return getParamExpr(PEO::Add, terms, type);
 }
 
-static TypedAttr simplifyAnd(Operands &operands) {
-  return simplifyAssocOp(PEO::And, operands, std::bit_and(), isAllOnes, isZero);
+static TypedAttr simplifyAnd(Operands &operands, Type type) {
+  return simplifyAssocOp(PEO::And, operands, type, std::bit_and(), isAllOnes,
+                         isZero);
 }
 
-static TypedAttr simplifyOr(Operands &operands) {
-  return simplifyAssocOp(PEO::Or, operands, std::bit_or(), isZero, isAllOnes);
+static TypedAttr simplifyOr(Operands &operands, Type type) {
+  return simplifyAssocOp(PEO::Or, operands, type, std::bit_or(), isZero,
+                         isAllOnes);
 }
 
-static TypedAttr simplifyXor(Operands &operands) {
-  return simplifyAssocOp(PEO::Xor, operands, std::bit_xor(), isZero);
+static TypedAttr simplifyXor(Operands &operands, Type type) {
+  return simplifyAssocOp(PEO::Xor, operands, type, std::bit_xor(), isZero);
 }
 
 /// Folds two constants, brought to one width, into one of the left one's type,
@@ -324,7 +325,7 @@ static TypedAttr foldBinaryOp(const Operands &operands, Signedness lhsSign,
 }
 
 // shl(x, c) -> mul(x, 1 << c)
-static TypedAttr simplifyShl(Operands &operands) {
+static TypedAttr simplifyShl(Operands &operands, Type type) {
   auto shiftLeft = [](const APInt &l, const APInt &r) { return l.shl(r); };
   TypedAttr amount = operands[1];
   if (!isa<IntegerAttr>(amount) || !isArithmetic(operands))
@@ -337,7 +338,7 @@ static TypedAttr simplifyShl(Operands &operands) {
                    Signedness::Unsigned, Signedness::Unsigned, shiftLeft);
   if (!factor)
     return {};
-  return ParamExprAttr::get(PEO::Mul, {operands[0], factor});
+  return getParamExpr(PEO::Mul, {operands[0], factor}, type);
 }
 
 // shr(x, 0) -> x
@@ -407,7 +408,7 @@ static TypedAttr simplifyCLog2(Operands &operands) {
 }
 
 // str.concat("a", "b", x) -> str.concat("ab", x)
-static TypedAttr simplifyStrConcat(Operands &operands) {
+static TypedAttr simplifyStrConcat(Operands &operands, Type type) {
   Operands merged;
   for (ArrayRef<TypedAttr> rest = operands; !rest.empty();) {
     ArrayRef<TypedAttr> run = rest.take_while(llvm::IsaPred<StringAttr>);
@@ -425,26 +426,26 @@ static TypedAttr simplifyStrConcat(Operands &operands) {
   if (merged.size() == 1)
     return merged.front();
   if (merged.size() < operands.size())
-    return ParamExprAttr::get(PEO::StrConcat, merged);
+    return getParamExpr(PEO::StrConcat, merged, type);
   return {};
 }
 
-TypedAttr hw::simplifyParamExpr(PEO opcode, Operands &operands) {
+TypedAttr hw::simplifyParamExpr(PEO opcode, Operands &operands, Type type) {
   if (!takesOperandCount(opcode, operands.size()))
     return {};
   switch (opcode) {
   case PEO::Add:
-    return simplifyAdd(operands);
+    return simplifyAdd(operands, type);
   case PEO::Mul:
-    return simplifyMul(operands);
+    return simplifyMul(operands, type);
   case PEO::And:
-    return simplifyAnd(operands);
+    return simplifyAnd(operands, type);
   case PEO::Or:
-    return simplifyOr(operands);
+    return simplifyOr(operands, type);
   case PEO::Xor:
-    return simplifyXor(operands);
+    return simplifyXor(operands, type);
   case PEO::Shl:
-    return simplifyShl(operands);
+    return simplifyShl(operands, type);
   case PEO::ShrU:
     return simplifyShrU(operands);
   case PEO::ShrS:
@@ -460,32 +461,9 @@ TypedAttr hw::simplifyParamExpr(PEO opcode, Operands &operands) {
   case PEO::CLog2:
     return simplifyCLog2(operands);
   case PEO::StrConcat:
-    return simplifyStrConcat(operands);
+    return simplifyStrConcat(operands, type);
   }
   return {};
-}
-
-TypedAttr hw::getIdentity(PEO opcode, Type type) {
-  if (!type.isIntOrIndex())
-    return {};
-  // Without bits, the identity of `and` and `or` absorbs too.
-  unsigned width = getWidth(type);
-  if (width == 0)
-    return {};
-  switch (opcode) {
-  case PEO::Add:
-  case PEO::Or:
-  case PEO::Xor:
-    return IntegerAttr::get(type, APInt::getZero(width));
-  case PEO::Mul:
-    // Constants of mixed widths are extended by their sign, and a bit of one
-    // is minus one.
-    return width > 1 ? getOneOfType(type) : TypedAttr();
-  case PEO::And:
-    return IntegerAttr::get(type, APInt::getAllOnes(width));
-  default:
-    return {};
-  }
 }
 
 bool hw::takesOperandCount(PEO opcode, size_t count) {

@@ -210,13 +210,18 @@ module @strings attributes {test.cases = [
   #hw.param.expr.str.concat<"a", #hw.param.expr.str.concat<#A, "b">> : i32
 ]} {}
 
-// The operands of an expression without a type are written with their own.
+// An expression without a type has none, and its operands are written with
+// their own.
 // CHECK-LABEL: @untyped
 module @untyped attributes {test.cases = [
   // CHECK-SAME: [#hw.param.expr.str.concat<"ab", #hw.param.decl.ref<"A"> : i32, "c", 1 : i8, #hw.param.decl.ref<"V">>,
   #hw.param.expr.str.concat<"a", "b", #A, "c" : i8, 1 : i8, #hw.param.decl.ref<"V"> : none>,
-  // CHECK-SAME: {{^}} #hw.param.decl<"S": none = #hw.param.expr.str.concat<"ab", #hw.param.decl.ref<"A"> : i32>>]
-  #hw.param.decl<"S": none = #hw.param.expr.str.concat<"a", "b", #A> : none>
+  // CHECK-SAME: {{^}} #hw.param.decl<"S": none = #hw.param.expr.str.concat<"ab", #hw.param.decl.ref<"A"> : i32>>,
+  #hw.param.decl<"S": none = #hw.param.expr.str.concat<"a", "b", #A> : none>,
+  // CHECK-SAME: {{^}} #hw.param.expr.add<#hw.param.verbatim<"a"> : i8, #hw.param.verbatim<"b">>,
+  #hw.param.expr.add<#hw.param.verbatim<"b">, #hw.param.verbatim<"a"> : i8> : none,
+  // CHECK-SAME: {{^}} #hw.param.decl<"P": none = #hw.param.expr.add<#hw.param.verbatim<"a"> : i8, #hw.param.verbatim<"b">>>]
+  #hw.param.decl<"P": none = #hw.param.expr.add<#hw.param.verbatim<"b">, #hw.param.verbatim<"a"> : i8>>
 ]} {}
 
 // An operand is written with its type where it differs from the one that it
@@ -239,18 +244,28 @@ module @operand_types attributes {test.cases = [
   #hw.param.expr.mul<1099511627776 : i64, #A> : i64,
   // CHECK-SAME: {{^}} #hw.param.expr.add<#hw.param.decl.ref<"A"> : i32, #hw.param.decl.ref<"B"> : i32> : i64,
   #hw.param.expr.add<0 : i64, #A, #B> : i64,
-  // CHECK-SAME: {{^}} #hw.param.expr.str.concat<#hw.param.decl.ref<"A">, "a:\22>" : i8, true, 2.500000e+00 : f16> : i32,
-  #hw.param.expr.str.concat<#A, "a:\">" : i8, true, 2.5 : f16> : i32,
-  // The factory gives an expression the type of its first operand, which need
-  // not be the expression's once it is in canonical form.
-  // CHECK-SAME: {{^}} #hw.param.expr.add<#hw.param.expr.mul<#hw.param.decl.ref<"A">, #hw.param.decl.ref<"B">, 3> : i32, #hw.param.decl.ref<"C">, #hw.param.decl.ref<"C">, 2 : i32> : f32,
+  // CHECK-SAME: {{^}} #hw.param.expr.str.concat<#hw.param.decl.ref<"A">, "a:\22>" : i8, true, 2.500000e+00 : f16> : i32]
+  #hw.param.expr.str.concat<#A, "a:\">" : i8, true, 2.5 : f16> : i32
+]} {}
+
+// A written type is the expression's, wherever its first operand goes and
+// whatever identity it has.
+// CHECK-LABEL: @written_types
+module @written_types attributes {test.cases = [
+  // CHECK-SAME: [#hw.param.expr.add<#hw.param.expr.mul<#hw.param.decl.ref<"A">, #hw.param.decl.ref<"B">, 3>, #hw.param.decl.ref<"C"> : f32, #hw.param.decl.ref<"C"> : f32, 2> : i32,
   #hw.param.expr.add<#hw.param.expr.mul<#A, #B, 2>, #hw.param.decl.ref<"C"> : f32, #hw.param.expr.mul<#B, #A>, #hw.param.expr.add<#hw.param.decl.ref<"C"> : f32, 2>> : i32,
-  // CHECK-SAME: {{^}} #hw.param.expr.mul<#hw.param.verbatim<"A"> : si8, 1099511627776> : i65,
-  #hw.param.expr.mul<1099511627776 : i65, #hw.param.verbatim<"A"> : si8> : i1,
   // CHECK-SAME: {{^}} #hw.param.expr.mul<#hw.param.verbatim<"A"> : si8, 1099511627776 : i65> : i1,
-  #hw.param.expr.mul<#hw.param.verbatim<"A"> : si8, 1099511627776 : i65> : i1,
-  // CHECK-SAME: {{^}} #hw.param.expr.or<#hw.param.verbatim<"C"> : i64, #hw.param.decl.ref<"B">> : i0]
-  #hw.param.expr.or<#hw.param.verbatim<"C"> : i64, #hw.param.decl.ref<"B">> : i0
+  #hw.param.expr.mul<1099511627776 : i65, #hw.param.verbatim<"A"> : si8> : i1,
+  // CHECK-SAME: {{^}} #hw.param.expr.or<#hw.param.verbatim<"C"> : i64, #hw.param.decl.ref<"B">> : i0,
+  #hw.param.expr.or<#hw.param.verbatim<"C"> : i64, #hw.param.decl.ref<"B">> : i0,
+  // CHECK-SAME: {{^}} #hw.param.expr.and<#hw.param.verbatim<"x"> : i32, #hw.param.decl.ref<"A">, 9 : i8> : i0,
+  #hw.param.expr.and<#hw.param.decl.ref<"A">, 9 : i8, #hw.param.verbatim<"x"> : i32> : i0,
+  // CHECK-SAME: {{^}} #hw.param.expr.mul<#hw.param.verbatim<"x"> : i32, #hw.param.decl.ref<"A">, 9 : i8> : i1,
+  #hw.param.expr.mul<#hw.param.decl.ref<"A">, 9 : i8, #hw.param.verbatim<"x"> : i32> : i1,
+  // CHECK-SAME: {{^}} #hw.param.expr.add<#hw.param.expr.mul<#hw.param.decl.ref<"A">, 2> : i8, 1> : i32,
+  #hw.param.expr.add<#hw.param.decl.ref<"A"> : i8, 1, #hw.param.decl.ref<"A"> : i8> : i32,
+  // CHECK-SAME: {{^}} #hw.param.expr.str.concat<"ab" : none, #hw.param.decl.ref<"A">> : i32]
+  #hw.param.expr.str.concat<"a", "b", #A> : i32
 ]} {}
 
 // CHECK-LABEL: @not_integers

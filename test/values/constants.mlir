@@ -75,6 +75,17 @@ hw.module @parameters<W: i32, B: !byte>() {
   %14 = "hw.param.value"() <{value = 5 : i64}> : () -> i8
 }
 
+// An expression has the result type, wherever its operands of other types go.
+// CHECK-LABEL: @expressions
+hw.module @expressions<A: i1, Z: i0>() {
+  // CHECK-NEXT: hw.param.value i1 = #hw.param.expr.mul<#hw.param.verbatim<"x"> : i32, #hw.param.decl.ref<"A">, 9 : i8>{{$}}
+  %0 = hw.param.value i1 = #hw.param.expr.mul<#hw.param.decl.ref<"A">, 9 : i8, #hw.param.verbatim<"x"> : i32>
+  // CHECK-NEXT: hw.param.value i0 = #hw.param.expr.and<#hw.param.verbatim<"x"> : i32, #hw.param.decl.ref<"Z">, 9 : i8>{{$}}
+  %1 = hw.param.value i0 = #hw.param.expr.and<#hw.param.decl.ref<"Z">, 9 : i8, #hw.param.verbatim<"x"> : i32>
+  // CHECK-NEXT: hw.param.value i8 = #hw.param.expr.add<#hw.param.verbatim<"a"> : i8, #hw.param.verbatim<"b">> : none{{$}}
+  %2 = hw.param.value i8 = #hw.param.expr.add<#hw.param.verbatim<"b">, #hw.param.verbatim<"a"> : i8> : none
+}
+
 // Outside a module there is nothing to check a value against.
 // CHECK: hw.param.value i32 = #hw.param.decl.ref<"unknown">
 %0 = hw.param.value i32 = #hw.param.decl.ref<"unknown">

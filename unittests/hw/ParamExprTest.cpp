@@ -59,12 +59,14 @@ TEST_F(ParamExprTest, MalformedExpressionsAreUniquedAsGiven) {
   }
 }
 
-TEST_F(ParamExprTest, ConcatenationTakesTheTypeOfItsMergedFirstOperand) {
+// Merged strings have no type, but the expression keeps its own.
+TEST_F(ParamExprTest, ConcatenationKeepsTheTypeOfItsFirstOperand) {
   TypedAttr a = value(R"("a" : !hw.string)");
   EXPECT_EQ(ParamExprAttr::get(PEO::StrConcat, {a, ref("W")}).getType(),
             a.getType());
-  EXPECT_EQ(ParamExprAttr::get(PEO::StrConcat, {a, a, ref("W")}).getType(),
-            builder.getNoneType());
+  EXPECT_EQ(str(ParamExprAttr::get(PEO::StrConcat, {a, a, ref("W")})),
+            R"(#hw.param.expr.str.concat<"aa" : none, )"
+            R"(#hw.param.decl.ref<"W"> : i32> : !hw.string)");
 }
 
 TEST_F(ParamExprTest, HugeProductsAreNotMultipliedOut) {
@@ -111,6 +113,16 @@ TEST_F(ParamExprTest, ExpressionsReadBackUnchanged) {
                PEO::Xor, {verbatim(builder.getI64Type()), wideSum, ref("W")}),
            ParamExprAttr::get(PEO::And, {value("-1 : i64"), ref("W"), ref("V"),
                                          value("7 : i16")}),
+           // The type is not the one that the first operand in canonical
+           // order has, and no identity of it exists.
+           ParamExprAttr::get(PEO::Add, {verbatim(builder.getNoneType()),
+                                         verbatim(builder.getI8Type())}),
+           ParamExprAttr::get(
+               PEO::And, {value(R"(#hw.param.decl.ref<"A"> : i0)"),
+                          value("9 : i8"), verbatim(builder.getI32Type())}),
+           ParamExprAttr::get(
+               PEO::Mul, {value(R"(#hw.param.decl.ref<"A"> : i1)"),
+                          value("9 : i8"), verbatim(builder.getI32Type())}),
        })
     EXPECT_EQ(parseAttr(str(built)), built) << str(built);
 
