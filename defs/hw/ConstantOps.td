@@ -65,12 +65,14 @@ def ParamValueOp
   let summary = "Parameter value as an ordinary value";
   let description = [{
     Yields a constant, verbatim text, or a reference to or an expression over
-    the parameters of the enclosing module.
+    the parameters of the enclosing module. The value is read with the result
+    type, and one of another type is written in parentheses with its type.
 
     Example:
 
     ```mlir
     %0 = hw.param.value i32 = #hw.param.decl.ref<"WIDTH">
+    %1 = hw.param.value !hw.int<#hw.param.decl.ref<"WIDTH">> = (3 : i8)
     ```
   }];
 

@@ -157,13 +157,14 @@ def ParamExprAttr : HWAttr<"ParamExpr", "param.expr", [TypedAttrInterface]> {
     form when they are built or read, so that equal polynomials are the same
     attribute and parametric types compare by identity. An expression read from
     text has the type written after it, or none. Its operands are read with
-    that type, and an operand of another type is written with it; those of an
-    expression of the none type carry their own.
+    that type, and an operand of another type is written in parentheses with
+    its type; those of an expression of the none type carry their own.
 
     Example:
 
     ```mlir
     #hw.param.expr.add<#hw.param.decl.ref<"W">, 1> : i32
+    #hw.param.expr.mul<#hw.param.decl.ref<"W">, (#hw.param.verbatim<"N"> : i8)> : i32
     ```
   }];
 

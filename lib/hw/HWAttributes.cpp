@@ -27,15 +27,6 @@ void HWDialect::registerAttributes() {
       >();
 }
 
-/// Parses an operand of an expression of `type`, which an operand written
-/// without a type of its own takes.
-static ParseResult parseParamExprOperand(AsmParser &parser, Type type,
-                                         TypedAttr &operand) {
-  if (type && startsWithTypedAttribute(peekText(parser)))
-    type = {};
-  return parser.parseAttribute(operand, type);
-}
-
 /// Returns the type that the operands of an expression of `type` are read
 /// with: none for an expression without a type, whose operands carry their own.
 static Type getOperandReadType(Type type) {
@@ -50,8 +41,8 @@ static Attribute parseParamExpr(AsmParser &parser, StringRef opcodeName,
     type = NoneType::get(parser.getContext());
   SmallVector<TypedAttr, 4> operands;
   if (parseCommaSeparatedList(parser, AsmParser::Delimiter::LessGreater, [&] {
-        return parseParamExprOperand(parser, getOperandReadType(type),
-                                     operands.emplace_back());
+        return parseAttributeReadAs(parser, operands.emplace_back(),
+                                    getOperandReadType(type));
       }))
     return {};
 
@@ -188,23 +179,10 @@ Attribute ParamExprAttr::parse(AsmParser &parser, Type) {
   return {};
 }
 
-/// Prints an operand of an expression of `type`, with its own type where it
-/// would be read with another.
-static void printParamExprOperand(AsmPrinter &printer, TypedAttr operand,
-                                  Type type) {
-  // Without a type of the expression, the operands are read with their own, of
-  // which MLIR leaves out those that it would read by default.
-  if (isa<NoneType>(type)) {
-    printer.printAttribute(operand);
-    return;
-  }
-  printAttributeReadAs(printer, operand, type);
-}
-
 void ParamExprAttr::print(AsmPrinter &printer) const {
   printer << '.' << stringifyPEO(getOpcode()) << '<';
   llvm::interleaveComma(getOperands(), printer, [&](TypedAttr operand) {
-    printParamExprOperand(printer, operand, getType());
+    printAttributeReadAs(printer, operand, getOperandReadType(getType()));
   });
   printer << '>';
 }

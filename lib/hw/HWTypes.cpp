@@ -77,29 +77,6 @@ static void printElementType(AsmPrinter &printer, Type type) {
     printer << type;
 }
 
-/// Prints a size or width without its type if that is `readType`, the one that
-/// the parser reads it with. Otherwise the attribute and its type are written
-/// in parentheses, since MLIR refuses an attribute whose type differs from the
-/// one that it is read with.
-static void printParameter(AsmPrinter &printer, Attribute parameter,
-                           Type readType) {
-  auto typed = dyn_cast<TypedAttr>(parameter);
-  if (!typed || typed.getType() == readType)
-    return printer.printAttributeWithoutType(parameter);
-  printer << '(';
-  printer.printAttribute(parameter);
-  printer << ')';
-}
-
-/// Parses a size or width in parentheses, which brings its own type.
-template <typename AttrT>
-static OptionalParseResult parseOptionalTypedParameter(AsmParser &parser,
-                                                       AttrT &parameter) {
-  if (failed(parser.parseOptionalLParen()))
-    return std::nullopt;
-  return failure(parser.parseAttribute(parameter) || parser.parseRParen());
-}
-
 /// Returns whether `text` opens with the size 0 and its `x`. The lexer would
 /// take the `0xa` of `0xarray<2xi1>` for a number; a size that really is
 /// hexadecimal has an `x` of its own behind it.
@@ -112,18 +89,14 @@ static bool startsWithZeroSize(const char *text) {
   return *text != 'x';
 }
 
-/// Parses a size that is written in parentheses with its type, or else a
-/// number or an attribute of the type of a count.
+/// Parses a number, or an attribute read as a count.
 static OptionalParseResult parseOptionalSize(AsmParser &parser,
                                              Attribute &size) {
-  OptionalParseResult parsed = parseOptionalTypedParameter(parser, size);
-  if (parsed.has_value())
-    return parsed;
   MLIRContext *context = parser.getContext();
   uint64_t count = 0;
-  parsed = parseOptionalWord(parser, count);
+  OptionalParseResult parsed = parseOptionalWord(parser, count);
   if (!parsed.has_value())
-    return parser.parseOptionalAttribute(size, getCountType(context));
+    return parseOptionalAttributeReadAs(parser, size, getCountType(context));
   size = getCountAttr(context, count);
   return parsed;
 }
@@ -160,7 +133,7 @@ static ParseResult parseArrayShape(AsmParser &parser, Attribute &size,
 
 static void printArrayShape(AsmPrinter &printer, Attribute size,
                             Type elementType) {
-  printParameter(printer, size, getCountType(size.getContext()));
+  printAttributeReadAs(printer, size, getCountType(size.getContext()));
   printer << 'x';
   printElementType(printer, elementType);
 }
@@ -192,10 +165,8 @@ Type IntType::parse(AsmParser &parser) {
     return {};
   SMLoc loc = parser.getCurrentLocation();
   TypedAttr width;
-  OptionalParseResult parsed = parseOptionalTypedParameter(parser, width);
-  if (!parsed.has_value())
-    parsed = parser.parseAttribute(width, getWidthType(parser.getContext()));
-  if (failed(*parsed) || parser.parseGreater())
+  if (parseAttributeReadAs(parser, width, getWidthType(parser.getContext())) ||
+      parser.parseGreater())
     return {};
   auto constant = dyn_cast<IntegerAttr>(width);
   if (!constant)
@@ -206,7 +177,7 @@ Type IntType::parse(AsmParser &parser) {
 
 void IntType::print(AsmPrinter &printer) const {
   printer << '<';
-  printParameter(printer, getWidth(), getWidthType(getContext()));
+  printAttributeReadAs(printer, getWidth(), getWidthType(getContext()));
   printer << '>';
 }
 

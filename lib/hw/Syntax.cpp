@@ -2,6 +2,7 @@
 
 #include "mlir/IR/DialectImplementation.h"
 #include "sarnic/hw/HWAttributes.h"
+#include "sarnic/hw/HWTypes.h"
 #include "llvm/ADT/StringExtras.h"
 
 using namespace mlir;
@@ -83,19 +84,104 @@ void hw::printSymbolPath(AsmPrinter &printer, StringAttr module,
   printSymbolName(printer, name);
 }
 
-void hw::printAttributeReadAs(AsmPrinter &printer, TypedAttr attr,
+/// Returns the type that MLIR reads a number with where `type` is expected, or
+/// null if it gives the number its default type.
+static Type getNumberType(Type type) {
+  if (!type)
+    return {};
+  Type canonical = hw::getCanonicalType(type);
+  return isa<IntegerType, IndexType, FloatType>(canonical) ? canonical : Type();
+}
+
+/// Returns whether MLIR writes `attr` as `true` or `false`, which has no place
+/// for a type and always reads as a bit.
+static bool isBit(Attribute attr) {
+  auto integer = dyn_cast<IntegerAttr>(attr);
+  return integer && integer.getType().isSignlessInteger(1);
+}
+
+/// Returns the type that `attr` takes if it is written without a type where
+/// `readType` is expected. A number takes `readType` if that is a builtin
+/// integer, index or float type, or an alias of one, and MLIR's default type
+/// otherwise.
+static Type getTypeReadAs(TypedAttr attr, Type readType) {
+  if (!isa<IntegerAttr, FloatAttr>(attr))
+    return readType;
+  // A bit reads as one under any type, but where a number of another type is
+  // expected it is written in parentheses all the same, as it must be before
+  // the `x` of an array's shape.
+  if (Type number = getNumberType(readType))
+    return number;
+  MLIRContext *context = attr.getContext();
+  if (isBit(attr))
+    return attr.getType();
+  if (isa<IntegerAttr>(attr))
+    return IntegerType::get(context, 64);
+  return Float64Type::get(context);
+}
+
+void hw::printAttributeReadAs(AsmPrinter &printer, Attribute attr,
                               Type readType) {
+  // Where no type is expected, MLIR writes those that it would not read.
+  if (!readType)
+    return printer.printAttribute(attr);
+  auto typed = dyn_cast<TypedAttr>(attr);
+  if (!typed || typed.getType() == getTypeReadAs(typed, readType))
+    return printer.printAttributeWithoutType(attr);
+  printer << '(';
   printer.printAttributeWithoutType(attr);
-  bool isBit = isa<IntegerAttr>(attr) && attr.getType().isSignlessInteger(1);
-  if (attr.getType() != readType && !isBit)
-    printer << " : " << attr.getType();
+  if (!isBit(attr))
+    printer << " : " << typed.getType();
+  printer << ')';
+}
+
+/// Returns the type with which the attribute that `text` opens with is read
+/// where `readType` is expected: null where it brings its own.
+static Type getTypeToRead(const char *text, Type readType) {
+  if (hw::startsWithTypedAttribute(text))
+    return {};
+  if (hw::skipNumber(text))
+    return getNumberType(readType);
+  return readType;
+}
+
+OptionalParseResult hw::parseOptionalAttributeReadAs(AsmParser &parser,
+                                                     Attribute &attr,
+                                                     Type readType) {
+  if (succeeded(parser.parseOptionalLParen()))
+    return failure(parser.parseAttribute(attr) || parser.parseRParen());
+  return parser.parseOptionalAttribute(
+      attr, getTypeToRead(peekText(parser), readType));
+}
+
+ParseResult hw::parseAttributeReadAs(AsmParser &parser, Attribute &attr,
+                                     Type readType) {
+  OptionalParseResult parsed =
+      parseOptionalAttributeReadAs(parser, attr, readType);
+  if (parsed.has_value())
+    return *parsed;
+  return parser.emitError(parser.getCurrentLocation(),
+                          "expected attribute value");
+}
+
+ParseResult hw::parseAttributeReadAs(AsmParser &parser, TypedAttr &attr,
+                                     Type readType) {
+  SMLoc loc = parser.getCurrentLocation();
+  Attribute parsed;
+  if (parseAttributeReadAs(parser, parsed, readType))
+    return failure();
+  attr = dyn_cast<TypedAttr>(parsed);
+  if (!attr)
+    return parser.emitError(loc, "invalid kind of attribute specified");
+  return success();
 }
 
 Attribute hw::parseParameterTypeAndValue(AsmParser &parser, StringAttr name) {
   Type type;
   Attribute value;
-  if (parser.parseColonType(type) || (succeeded(parser.parseOptionalEqual()) &&
-                                      parser.parseAttribute(value, type)))
+  if (parser.parseColonType(type) ||
+      (succeeded(parser.parseOptionalEqual()) &&
+       parseAttributeReadAs(parser, value, type)))
     return {};
   return ParamDeclAttr::get(parser.getContext(), name, type, value);
 }
@@ -106,7 +192,7 @@ void hw::printParameterTypeAndValue(AsmPrinter &printer, Type type,
   if (!value)
     return;
   printer << " = ";
-  printer.printAttributeWithoutType(value);
+  printAttributeReadAs(printer, value, type);
 }
 
 const char *hw::skipSpace(const char *text) {

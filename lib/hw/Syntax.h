@@ -53,11 +53,28 @@ mlir::OptionalParseResult parseOptionalWord(mlir::AsmParser &parser,
 void printSymbolPath(mlir::AsmPrinter &printer, mlir::StringAttr module,
                      mlir::StringAttr name);
 
-/// Prints `attr` without its type, then ` : type` unless that is `readType`,
-/// the one that the parser gives it. MLIR writes a bit as `true` or `false`,
-/// which always reads as a bit, so no type follows one.
-void printAttributeReadAs(mlir::AsmPrinter &printer, mlir::TypedAttr attr,
+// Where the syntax reads an attribute with a type that it expects, one of
+// another type is written in parentheses with its type, as in
+// `!hw.int<(#hw.param.decl.ref<"W"> : i64)>`. The reader also takes a number,
+// a string or an attribute of a dialect that is followed by its type without
+// parentheses, such as `9 : i64` among the operands of an `i8` expression.
+
+/// Prints `attr`, which reads back through `parseAttributeReadAs` where
+/// `readType` is expected, or where no type is expected if it is null.
+void printAttributeReadAs(mlir::AsmPrinter &printer, mlir::Attribute attr,
                           mlir::Type readType);
+
+/// Parses an attribute, if one follows, where `readType` is expected, which
+/// may be null.
+mlir::OptionalParseResult parseOptionalAttributeReadAs(mlir::AsmParser &parser,
+                                                       mlir::Attribute &attr,
+                                                       mlir::Type readType);
+mlir::ParseResult parseAttributeReadAs(mlir::AsmParser &parser,
+                                       mlir::Attribute &attr,
+                                       mlir::Type readType);
+mlir::ParseResult parseAttributeReadAs(mlir::AsmParser &parser,
+                                       mlir::TypedAttr &attr,
+                                       mlir::Type readType);
 
 /// Parses `: type` and an optional `= value` into a parameter declaration.
 mlir::Attribute parseParameterTypeAndValue(mlir::AsmParser &parser,

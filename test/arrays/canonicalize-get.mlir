@@ -42,7 +42,7 @@ hw.module @of_constant_with_other_elements(
   %1 = hw.array_get %bytes[%c0] : !hw.array<2x!byte>, i1
   // CHECK-DAG: hw.param.value si8 = -4
   %2 = hw.array_get %signed[%c0] : !hw.array<2xsi8>, i1
-  // CHECK-DAG: hw.param.value !hw.enum<Idle, Busy> = "Busy"
+  // CHECK-DAG: hw.param.value !hw.enum<Idle, Busy> = ("Busy" : none)
   %3 = hw.array_get %states[%c0] : !hw.array<2x!state>, i1
   hw.output %0, %1, %2, %3 : !single, !byte, si8, !state
 }

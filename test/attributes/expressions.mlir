@@ -204,7 +204,7 @@ module @strings attributes {test.cases = [
   #hw.param.expr.str.concat<"a", "b"> : i32,
   // CHECK-SAME: {{^}} #hw.param.decl.ref<"A"> : i32,
   #hw.param.expr.str.concat<#A> : i32,
-  // CHECK-SAME: {{^}} #hw.param.expr.str.concat<#hw.param.decl.ref<"B">, "ab" : none, #hw.param.decl.ref<"A">, "c" : none> : i32,
+  // CHECK-SAME: {{^}} #hw.param.expr.str.concat<#hw.param.decl.ref<"B">, ("ab" : none), #hw.param.decl.ref<"A">, ("c" : none)> : i32,
   #hw.param.expr.str.concat<#B, "a", "b", #A, "c"> : i32,
   // CHECK-SAME: {{^}} #hw.param.expr.str.concat<"a", #hw.param.expr.str.concat<#hw.param.decl.ref<"A">, "b">> : i32]
   #hw.param.expr.str.concat<"a", #hw.param.expr.str.concat<#A, "b">> : i32
@@ -224,27 +224,28 @@ module @untyped attributes {test.cases = [
   #hw.param.decl<"P": none = #hw.param.expr.add<#hw.param.verbatim<"b">, #hw.param.verbatim<"a"> : i8>>
 ]} {}
 
-// An operand is written with its type where it differs from the one that it
-// would be read with.
+// An operand is written in parentheses with its type where it differs from the
+// one that it would be read with.
 // CHECK-LABEL: @operand_types
 module @operand_types attributes {test.cases = [
-  // CHECK-SAME: [#hw.param.expr.add<#hw.param.decl.ref<"A">, #hw.param.decl.ref<"A"> : none> : i32,
+  // CHECK-SAME: [#hw.param.expr.add<#hw.param.decl.ref<"A">, (#hw.param.decl.ref<"A"> : none)> : i32,
   #hw.param.expr.add<#A, #hw.param.decl.ref<"A"> : none> : i32,
-  // CHECK-SAME: {{^}} #hw.param.expr.add<#hw.param.verbatim<"x">, #hw.param.verbatim<"x"> : none> : i32,
-  #hw.param.expr.add<#hw.param.verbatim<"x"> : i32, #hw.param.verbatim<"x"> : none> : i32,
-  // CHECK-SAME: {{^}} #hw.param.expr.str.concat<#hw.param.decl.ref<"A">, "ab" : none> : i32,
+  // CHECK-SAME: {{^}} #hw.param.expr.add<#hw.param.verbatim<"x">, (#hw.param.verbatim<"x"> : none)> : i32,
+  #hw.param.expr.add<#hw.param.verbatim<"x"> : i32, (#hw.param.verbatim<"x">)> : i32,
+  // CHECK-SAME: {{^}} #hw.param.expr.str.concat<#hw.param.decl.ref<"A">, ("ab" : none)> : i32,
   #hw.param.expr.str.concat<#A, "a", "b"> : i32,
-  // CHECK-SAME: {{^}} #hw.param.expr.add<#hw.param.verbatim<"x">, 1099511627776 : i64> : i32,
+  // CHECK-SAME: {{^}} #hw.param.expr.add<#hw.param.verbatim<"x">, (1099511627776 : i64)> : i32,
   #hw.param.expr.add<#hw.param.verbatim<"x"> : i32, 1099511627776 : i64> : i32,
-  // CHECK-SAME: {{^}} #hw.param.expr.divu<#hw.param.decl.ref<"A">, #hw.param.expr.and<#hw.param.decl.ref<"A">, 3> : i8> : i32,
+  // CHECK-SAME: {{^}} #hw.param.expr.divu<#hw.param.decl.ref<"A">, (#hw.param.expr.and<#hw.param.decl.ref<"A">, 3> : i8)> : i32,
   #hw.param.expr.divu<#A, #hw.param.expr.and<#hw.param.decl.ref<"A">, 3> : i8> : i32,
-  // CHECK-SAME: {{^}} #hw.param.expr.xor<#hw.param.expr.and<#hw.param.decl.ref<"A">, 3>, #hw.param.decl.ref<"B"> : i32> : i8,
+  // CHECK-SAME: {{^}} #hw.param.expr.xor<#hw.param.expr.and<#hw.param.decl.ref<"A">, 3>, (#hw.param.decl.ref<"B"> : i32)> : i8,
   #hw.param.expr.xor<#hw.param.expr.and<#hw.param.decl.ref<"A">, 3> : i8, #hw.param.decl.ref<"B"> : i32> : i8,
-  // CHECK-SAME: {{^}} #hw.param.expr.mul<#hw.param.decl.ref<"A"> : i32, 1099511627776> : i64,
+  // CHECK-SAME: {{^}} #hw.param.expr.mul<(#hw.param.decl.ref<"A"> : i32), 1099511627776> : i64,
   #hw.param.expr.mul<1099511627776 : i64, #A> : i64,
-  // CHECK-SAME: {{^}} #hw.param.expr.add<#hw.param.decl.ref<"A"> : i32, #hw.param.decl.ref<"B"> : i32> : i64,
+  // CHECK-SAME: {{^}} #hw.param.expr.add<(#hw.param.decl.ref<"A"> : i32), (#hw.param.decl.ref<"B"> : i32)> : i64,
   #hw.param.expr.add<0 : i64, #A, #B> : i64,
-  // CHECK-SAME: {{^}} #hw.param.expr.str.concat<#hw.param.decl.ref<"A">, "a:\22>" : i8, true, 2.500000e+00 : f16> : i32]
+  // A bit reads as a bit, but is written like any other number.
+  // CHECK-SAME: {{^}} #hw.param.expr.str.concat<#hw.param.decl.ref<"A">, ("a:\22>" : i8), (true), (2.500000e+00 : f16)> : i32]
   #hw.param.expr.str.concat<#A, "a:\">" : i8, true, 2.5 : f16> : i32
 ]} {}
 
@@ -252,19 +253,19 @@ module @operand_types attributes {test.cases = [
 // whatever identity it has.
 // CHECK-LABEL: @written_types
 module @written_types attributes {test.cases = [
-  // CHECK-SAME: [#hw.param.expr.add<#hw.param.expr.mul<#hw.param.decl.ref<"A">, #hw.param.decl.ref<"B">, 3>, #hw.param.decl.ref<"C"> : f32, #hw.param.decl.ref<"C"> : f32, 2> : i32,
+  // CHECK-SAME: [#hw.param.expr.add<#hw.param.expr.mul<#hw.param.decl.ref<"A">, #hw.param.decl.ref<"B">, 3>, (#hw.param.decl.ref<"C"> : f32), (#hw.param.decl.ref<"C"> : f32), 2> : i32,
   #hw.param.expr.add<#hw.param.expr.mul<#A, #B, 2>, #hw.param.decl.ref<"C"> : f32, #hw.param.expr.mul<#B, #A>, #hw.param.expr.add<#hw.param.decl.ref<"C"> : f32, 2>> : i32,
-  // CHECK-SAME: {{^}} #hw.param.expr.mul<#hw.param.verbatim<"A"> : si8, 1099511627776 : i65> : i1,
+  // CHECK-SAME: {{^}} #hw.param.expr.mul<(#hw.param.verbatim<"A"> : si8), (1099511627776 : i65)> : i1,
   #hw.param.expr.mul<1099511627776 : i65, #hw.param.verbatim<"A"> : si8> : i1,
-  // CHECK-SAME: {{^}} #hw.param.expr.or<#hw.param.verbatim<"C"> : i64, #hw.param.decl.ref<"B">> : i0,
+  // CHECK-SAME: {{^}} #hw.param.expr.or<(#hw.param.verbatim<"C"> : i64), #hw.param.decl.ref<"B">> : i0,
   #hw.param.expr.or<#hw.param.verbatim<"C"> : i64, #hw.param.decl.ref<"B">> : i0,
-  // CHECK-SAME: {{^}} #hw.param.expr.and<#hw.param.verbatim<"x"> : i32, #hw.param.decl.ref<"A">, 9 : i8> : i0,
+  // CHECK-SAME: {{^}} #hw.param.expr.and<(#hw.param.verbatim<"x"> : i32), #hw.param.decl.ref<"A">, (9 : i8)> : i0,
   #hw.param.expr.and<#hw.param.decl.ref<"A">, 9 : i8, #hw.param.verbatim<"x"> : i32> : i0,
-  // CHECK-SAME: {{^}} #hw.param.expr.mul<#hw.param.verbatim<"x"> : i32, #hw.param.decl.ref<"A">, 9 : i8> : i1,
+  // CHECK-SAME: {{^}} #hw.param.expr.mul<(#hw.param.verbatim<"x"> : i32), #hw.param.decl.ref<"A">, (9 : i8)> : i1,
   #hw.param.expr.mul<#hw.param.decl.ref<"A">, 9 : i8, #hw.param.verbatim<"x"> : i32> : i1,
-  // CHECK-SAME: {{^}} #hw.param.expr.add<#hw.param.expr.mul<#hw.param.decl.ref<"A">, 2> : i8, 1> : i32,
+  // CHECK-SAME: {{^}} #hw.param.expr.add<(#hw.param.expr.mul<#hw.param.decl.ref<"A">, 2> : i8), 1> : i32,
   #hw.param.expr.add<#hw.param.decl.ref<"A"> : i8, 1, #hw.param.decl.ref<"A"> : i8> : i32,
-  // CHECK-SAME: {{^}} #hw.param.expr.str.concat<"ab" : none, #hw.param.decl.ref<"A">> : i32]
+  // CHECK-SAME: {{^}} #hw.param.expr.str.concat<("ab" : none), #hw.param.decl.ref<"A">> : i32]
   #hw.param.expr.str.concat<"a", "b", #A> : i32
 ]} {}
 

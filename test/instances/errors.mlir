@@ -188,7 +188,7 @@ hw.module @Top() {
 // -----
 
 hw.module @Top() {
-  // expected-error @below {{'hw.instance' op parameter #hw.param.decl<"W": i32 = true> : i32 should have type 'i32'; has type 'i1'}}
+  // expected-error @below {{'hw.instance' op parameter #hw.param.decl<"W": i32 = (true)> : i32 should have type 'i32'; has type 'i1'}}
   hw.instance "u" @M<W: i32 = true>() -> ()
 }
 
@@ -197,7 +197,7 @@ hw.module @Top() {
 // Outside a module as well: text gives a value the declared type where it can.
 hw.module.extern @M<W: i32>()
 func.func @f() {
-  // expected-error @below {{'hw.instance' op parameter #hw.param.decl<"W": i32 = true> : i32 should have type 'i32'; has type 'i1'}}
+  // expected-error @below {{'hw.instance' op parameter #hw.param.decl<"W": i32 = (true)> : i32 should have type 'i32'; has type 'i1'}}
   hw.instance "u" @M<W: i32 = true>() -> ()
   return
 }

@@ -42,7 +42,7 @@ hw.module.extern @M<W: i32 = [1]>()
 
 // -----
 
-// expected-error @below {{'hw.module.generated' op parameter #hw.param.decl<"W": i32 = true> : i32 should have type 'i32'; has type 'i1'}}
+// expected-error @below {{'hw.module.generated' op parameter #hw.param.decl<"W": i32 = (true)> : i32 should have type 'i32'; has type 'i1'}}
 hw.module.generated @M, @Schema<W: i32 = true>()
 
 // -----

@@ -47,7 +47,7 @@ func.func private @huge_size(
 // CHECK-SAME: !hw.uarray<(true)xi8>,
 // CHECK-SAME: !hw.array<(#hw.param.decl.ref<"N"> : i32)xarray<(-1 : si8)xi1>>,
 // CHECK-SAME: !hw.array<(#hw.param.expr.add<#hw.param.decl.ref<"N">, 1> : i32)xi8>,
-// CHECK-SAME: !hw.uarray<(#hw.param.decl.ref<"N">)xi8>,
+// CHECK-SAME: !hw.uarray<(#hw.param.decl.ref<"N"> : none)xi8>,
 // CHECK-SAME: !hw.array<5xi8>)
 func.func private @typed_size(
   !hw.array<(3 : i32)xi8>,

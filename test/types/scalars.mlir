@@ -16,7 +16,7 @@ func.func private @parametric_width(
 // A width of another type than i32 is written with its type.
 // CHECK: @typed_width(
 // CHECK-SAME: !hw.int<(#hw.param.decl.ref<"W"> : i64)>,
-// CHECK-SAME: !hw.int<(#hw.param.verbatim<"`W">)>,
+// CHECK-SAME: !hw.int<(#hw.param.verbatim<"`W"> : none)>,
 // CHECK-SAME: !hw.int<#hw.param.decl.ref<"W">>,
 // CHECK-SAME: i8)
 func.func private @typed_width(

@@ -49,43 +49,48 @@ hw.module @parameters<W: i32, B: !byte>() {
   %3 = hw.param.value !byte = -3
   // CHECK-NEXT: hw.param.value !hw.typealias<@pkg::@byte, i8> = #hw.param.decl.ref<"B">{{$}}
   %4 = hw.param.value !byte = #hw.param.decl.ref<"B">
-  // CHECK-NEXT: hw.param.value !hw.int<#hw.param.decl.ref<"W">> = 3 : i8
+  // CHECK-NEXT: hw.param.value !hw.int<#hw.param.decl.ref<"W">> = (3 : i8)
   %5 = hw.param.value !wide = 3 : i8
   // A number under a type that no literal takes keeps its own type.
-  // CHECK-NEXT: hw.param.value !hw.array<2xi4> = 5 : i8{{$}}
+  // CHECK-NEXT: hw.param.value !hw.array<2xi4> = (5 : i8){{$}}
   %6 = hw.param.value !hw.array<2xi4> = 5 : i8
-  // CHECK-NEXT: hw.param.value !hw.enum<A> = 1.500000e+00 : f32{{$}}
+  // CHECK-NEXT: hw.param.value !hw.enum<A> = (1.500000e+00 : f32){{$}}
   %7 = hw.param.value !hw.enum<A> = 1.5 : f32
   // So does one that the literal of the result type cannot show.
-  // CHECK-NEXT: hw.param.value i8 = 300 : i16{{$}}
+  // CHECK-NEXT: hw.param.value i8 = (300 : i16){{$}}
   %8 = "hw.param.value"() <{value = 300 : i16}> : () -> i8
-  // CHECK-NEXT: hw.param.value i8 = 1.500000e+00 : f32{{$}}
+  // CHECK-NEXT: hw.param.value i8 = (1.500000e+00 : f32){{$}}
   %9 = "hw.param.value"() <{value = 1.5 : f32}> : () -> i8
-  // CHECK-NEXT: hw.param.value !hw.typealias<@pkg::@byte, i8> = -1 : si8{{$}}
+  // CHECK-NEXT: hw.param.value !hw.typealias<@pkg::@byte, i8> = (-1 : si8){{$}}
   %10 = hw.param.value !byte = -1 // a comment
       : si8
   // A parameter of another type than the result keeps its type as well.
-  // CHECK-NEXT: hw.param.value i8 = #hw.param.decl.ref<"W"> : i32{{$}}
+  // CHECK-NEXT: hw.param.value i8 = (#hw.param.decl.ref<"W"> : i32){{$}}
   %11 = "hw.param.value"() <{value = #hw.param.decl.ref<"W"> : i32}> : () -> i8
-  // CHECK-NEXT: hw.param.value i8 = #hw.param.verbatim<"v"> : i32{{$}}
+  // CHECK-NEXT: hw.param.value i8 = (#hw.param.verbatim<"v"> : i32){{$}}
   %12 = "hw.param.value"() <{value = #hw.param.verbatim<"v"> : i32}> : () -> i8
-  // CHECK-NEXT: hw.param.value i8 = "s" : none{{$}}
+  // CHECK-NEXT: hw.param.value i8 = ("s" : none){{$}}
   %13 = "hw.param.value"() <{value = "s"}> : () -> i8
-  // CHECK-NEXT: hw.param.value i8 = 5 : i64{{$}}
+  // CHECK-NEXT: hw.param.value i8 = (5 : i64){{$}}
   %14 = "hw.param.value"() <{value = 5 : i64}> : () -> i8
 }
 
 // An expression has the result type, wherever its operands of other types go.
 // CHECK-LABEL: @expressions
 hw.module @expressions<A: i1, Z: i0>() {
-  // CHECK-NEXT: hw.param.value i1 = #hw.param.expr.mul<#hw.param.verbatim<"x"> : i32, #hw.param.decl.ref<"A">, 9 : i8>{{$}}
+  // CHECK-NEXT: hw.param.value i1 = #hw.param.expr.mul<(#hw.param.verbatim<"x"> : i32), #hw.param.decl.ref<"A">, (9 : i8)>{{$}}
   %0 = hw.param.value i1 = #hw.param.expr.mul<#hw.param.decl.ref<"A">, 9 : i8, #hw.param.verbatim<"x"> : i32>
-  // CHECK-NEXT: hw.param.value i0 = #hw.param.expr.and<#hw.param.verbatim<"x"> : i32, #hw.param.decl.ref<"Z">, 9 : i8>{{$}}
+  // CHECK-NEXT: hw.param.value i0 = #hw.param.expr.and<(#hw.param.verbatim<"x"> : i32), #hw.param.decl.ref<"Z">, (9 : i8)>{{$}}
   %1 = hw.param.value i0 = #hw.param.expr.and<#hw.param.decl.ref<"Z">, 9 : i8, #hw.param.verbatim<"x"> : i32>
-  // CHECK-NEXT: hw.param.value i8 = #hw.param.expr.add<#hw.param.verbatim<"a"> : i8, #hw.param.verbatim<"b">> : none{{$}}
+  // CHECK-NEXT: hw.param.value i8 = (#hw.param.expr.add<#hw.param.verbatim<"a"> : i8, #hw.param.verbatim<"b">> : none){{$}}
   %2 = hw.param.value i8 = #hw.param.expr.add<#hw.param.verbatim<"b">, #hw.param.verbatim<"a"> : i8> : none
 }
 
-// Outside a module there is nothing to check a value against.
+// Outside a module there is nothing to check a value against, which may be
+// any attribute.
 // CHECK: hw.param.value i32 = #hw.param.decl.ref<"unknown">
 %0 = hw.param.value i32 = #hw.param.decl.ref<"unknown">
+// CHECK-NEXT: hw.param.value !hw.array<2xi8> = (dense<1> : tensor<2xi8>)
+%1 = "hw.param.value"() <{value = dense<1> : tensor<2xi8>}> : () -> !hw.array<2xi8>
+// CHECK-NEXT: hw.param.value !hw.array<2xi8> = (sparse<1, 5> : tensor<2xi8>)
+%2 = "hw.param.value"() <{value = sparse<1, 5> : tensor<2xi8>}> : () -> !hw.array<2xi8>

@@ -36,9 +36,20 @@ hw.module @reference<W: i32, P: !wide>(out a : !wide) {
   hw.output %a : !wide
 }
 
+// A parameter of the type that an alias names is written with its type.
+!wideAlias = !hw.typealias<@pkg::@wide, !wide>
+// CHECK-LABEL: @aliased
+hw.module @aliased<W: i32, P: !wide>(out a : !wideAlias) {
+  // CHECK-NEXT: %[[A:.+]] = hw.param.value !hw.typealias<@pkg::@wide, {{.*}}> = (#hw.param.decl.ref<"P"> : !hw.int<{{.*}}>)
+  // CHECK-NEXT: hw.output %[[A]]
+  %0 = hw.aggregate_constant [#hw.param.decl.ref<"P"> : !wide] : !hw.struct<a: !wideAlias>
+  %a = hw.struct_extract %0["a"] : !hw.struct<a: !wideAlias>
+  hw.output %a : !wideAlias
+}
+
 // CHECK-LABEL: @text
 hw.module @text(out a : !hw.enum<A, B>) {
-  // CHECK-NEXT: %[[A:.+]] = hw.param.value !hw.enum<A, B> = "A" : none
+  // CHECK-NEXT: %[[A:.+]] = hw.param.value !hw.enum<A, B> = ("A" : none)
   // CHECK-NEXT: hw.output %[[A]]
   %0 = hw.aggregate_constant ["B", "A"] : !hw.struct<a: !hw.enum<A, B>, b: !hw.enum<A, B>>
   %a, %b = hw.struct_explode %0 : !hw.struct<a: !hw.enum<A, B>, b: !hw.enum<A, B>>
@@ -94,7 +105,7 @@ hw.module @indices(in %i : i1, out a : index, out b : index, out c : !index2,
 // CHECK-LABEL: @unfit
 // SCCP-LABEL: @unfit
 hw.module @unfit(out a : i8) {
-  // SCCP-NEXT: %[[A:.+]] = hw.param.value i8 = 5 : i16
+  // SCCP-NEXT: %[[A:.+]] = hw.param.value i8 = (5 : i16)
   // SCCP-NEXT: hw.output %[[A]]
   %a = "hw.param.value"() <{value = 5 : i16}> : () -> i8
   hw.output %a : i8

@@ -98,10 +98,12 @@ TEST_F(ConstantOpsTest, MaterializesInsideAModule) {
       {"1 : ui8", "!hw.typealias<@p::@t, i8>",
        "param.value !hw.typealias<@p::@t, i8> = 1"},
       {"1 : i8", R"(!hw.int<#hw.param.decl.ref<"W">>)",
-       R"(param.value !hw.int<#hw.param.decl.ref<"W">> = 1 : i8)"},
-      {"1 : i8", "!hw.array<2xi4>", "param.value !hw.array<2xi4> = 1 : i8"},
+       R"(param.value !hw.int<#hw.param.decl.ref<"W">> = (1 : i8))"},
+      {"1 : i8", "!hw.array<2xi4>", "param.value !hw.array<2xi4> = (1 : i8)"},
       {R"(#hw.param.decl.ref<"W"> : i32)", "i32",
        R"(param.value i32 = #hw.param.decl.ref<"W">)"},
+      {R"(#hw.param.decl.ref<"W"> : i32)", "i8",
+       R"(param.value i8 = (#hw.param.decl.ref<"W"> : i32))"},
       {"[true]", "!hw.typealias<@p::@t, !hw.uarray<1xi1>>",
        "aggregate_constant [true] : !hw.typealias<@p::@t, !hw.uarray<1xi1>>"},
       {"[true]", "i1", "nothing"},
@@ -118,7 +120,7 @@ TEST_F(ConstantOpsTest, MaterializesInsideAModule) {
       {"1.5 : f32", "f32", "nothing"},
       {R"("text")", "!hw.string", "nothing"},
       {"1 : i8", "!hw.inout<i8>", "nothing"},
-      {"1.5 : f32", "i8", "param.value i8 = 1.500000e+00 : f32"}};
+      {"1.5 : f32", "i8", "param.value i8 = (1.500000e+00 : f32)"}};
   for (auto [value, type, expected] : cases)
     EXPECT_EQ(materialize(value, type), expected) << value << " as " << type;
 

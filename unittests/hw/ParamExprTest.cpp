@@ -65,8 +65,8 @@ TEST_F(ParamExprTest, ConcatenationKeepsTheTypeOfItsFirstOperand) {
   EXPECT_EQ(ParamExprAttr::get(PEO::StrConcat, {a, ref("W")}).getType(),
             a.getType());
   EXPECT_EQ(str(ParamExprAttr::get(PEO::StrConcat, {a, a, ref("W")})),
-            R"(#hw.param.expr.str.concat<"aa" : none, )"
-            R"(#hw.param.decl.ref<"W"> : i32> : !hw.string)");
+            R"(#hw.param.expr.str.concat<("aa" : none), )"
+            R"((#hw.param.decl.ref<"W"> : i32)> : !hw.string)");
 }
 
 TEST_F(ParamExprTest, HugeProductsAreNotMultipliedOut) {
@@ -123,6 +123,10 @@ TEST_F(ParamExprTest, ExpressionsReadBackUnchanged) {
            ParamExprAttr::get(
                PEO::Mul, {value(R"(#hw.param.decl.ref<"A"> : i1)"),
                           value("9 : i8"), verbatim(builder.getI32Type())}),
+           ParamExprAttr::get(PEO::Add,
+                              {ref("W"), value("dense<1> : tensor<2xi8>")}),
+           TypedAttr(
+               ParamDeclAttr::get("W", builder.getI32Type(), value("5 : i8"))),
        })
     EXPECT_EQ(parseAttr(str(built)), built) << str(built);
 

@@ -159,14 +159,14 @@ TEST_F(TypesTest, BuiltSizesAndWidthsReadBackTheSame) {
        "!hw.uarray<(3 : ui64)xi8>"},
       {array(ref(i32)), R"(!hw.array<(#hw.param.decl.ref<"N"> : i32)xi8>)"},
       {array(ref(builder.getNoneType())),
-       R"(!hw.array<(#hw.param.decl.ref<"N">)xi8>)"},
+       R"(!hw.array<(#hw.param.decl.ref<"N"> : none)xi8>)"},
       {array(ParamExprAttr::get(PEO::Add,
                                 {ref(i32), builder.getI32IntegerAttr(1)})),
        R"(!hw.array<(#hw.param.expr.add<#hw.param.decl.ref<"N">, 1> : i32))"
        "xi8>"},
       {IntType::get(ref(i64)), R"(!hw.int<(#hw.param.decl.ref<"N"> : i64)>)"},
       {IntType::get(ParamVerbatimAttr::get(builder.getStringAttr("`N"))),
-       R"(!hw.int<(#hw.param.verbatim<"`N">)>)"},
+       R"(!hw.int<(#hw.param.verbatim<"`N"> : none)>)"},
       {ArrayType::get(IntType::get(ref(i64)), 2),
        R"(!hw.array<2xint<(#hw.param.decl.ref<"N"> : i64)>>)"},
   };

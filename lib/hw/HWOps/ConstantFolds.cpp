@@ -33,17 +33,7 @@ static HWModuleOp getEnclosingModule(Block *block) {
   return cast_if_present<HWModuleOp>(parent);
 }
 
-/// Returns whether an `hw.param.value` of `type` reads `value` back. A number
-/// is written with its type wherever the literal would take another, and text
-/// means the same under any type; anything else is read with the result type.
-static bool readsBackAs(Attribute value, Type type) {
-  if (isa<IntegerAttr, FloatAttr, StringAttr, ParamVerbatimAttr>(value))
-    return true;
-  auto typed = dyn_cast<TypedAttr>(value);
-  return typed && typed.getType() == type;
-}
-
-ConstantKind hw::getConstantKind(Attribute value, Type type, Block *block) {
+static ConstantKind getKind(Attribute value, Type type, Block *block) {
   auto integer = dyn_cast<IntegerAttr>(value);
   if (auto integerType = dyn_cast<IntegerType>(getCanonicalType(type));
       integer && integerType) {
@@ -58,7 +48,8 @@ ConstantKind hw::getConstantKind(Attribute value, Type type, Block *block) {
                : ConstantKind::None;
   }
 
-  if (!isHWValueType(type) || !readsBackAs(value, type))
+  // A parameter value writes any value so that it reads back.
+  if (!isHWValueType(type))
     return ConstantKind::None;
   HWModuleOp module = getEnclosingModule(block);
   return module && isValidParameterExpression(value, module)
@@ -66,17 +57,23 @@ ConstantKind hw::getConstantKind(Attribute value, Type type, Block *block) {
              : ConstantKind::None;
 }
 
+Constant hw::getConstant(Attribute value, Type type, Block *block) {
+  value = retypeInteger(value, type);
+  return {getKind(value, type, block), value};
+}
+
 Operation *hw::materializeConstant(OpBuilder &builder, Attribute value,
                                    Type type, Location loc) {
-  value = retypeInteger(value, type);
-  switch (getConstantKind(value, type, builder.getInsertionBlock())) {
+  Constant constant = getConstant(value, type, builder.getInsertionBlock());
+  switch (constant.kind) {
   case ConstantKind::Integer:
-    return ConstantOp::create(builder, loc, type, cast<IntegerAttr>(value));
+    return ConstantOp::create(builder, loc, type,
+                              cast<IntegerAttr>(constant.value));
   case ConstantKind::Aggregate:
     return AggregateConstantOp::create(builder, loc, type,
-                                       cast<ArrayAttr>(value));
+                                       cast<ArrayAttr>(constant.value));
   case ConstantKind::ParamValue:
-    return ParamValueOp::create(builder, loc, type, value);
+    return ParamValueOp::create(builder, loc, type, constant.value);
   case ConstantKind::None:
     return nullptr;
   }

@@ -145,41 +145,16 @@ LogicalResult AggregateConstantOp::verify() {
   return checkAttributes(*this, getFields(), getType());
 }
 
-/// Returns the type with which a number is read as a value of `type`. MLIR only
-/// takes a builtin integer or float type, so under any other type, such as a
-/// parametric integer or an array, it is null and the number gives its own.
-static Type getLiteralType(Type type) {
-  Type canonical = getCanonicalType(type);
-  return isa<IntegerType, FloatType>(canonical) ? canonical : Type();
-}
-
-/// Returns the type with which the value of an `hw.param.value` of `type` is
-/// read if it is written without one: a number takes the type of its literal,
-/// anything else the result type.
-static Type getReadType(Attribute value, Type type) {
-  return isa<IntegerAttr, FloatAttr>(value) ? getLiteralType(type) : type;
-}
-
 ParseResult hw::parseParamValue(OpAsmParser &parser, Attribute &value,
                                 Type &type) {
-  if (parser.parseType(type) || parser.parseEqual())
-    return failure();
-  const char *text = peekText(parser);
-  if (startsWithTypedAttribute(text))
-    return parser.parseAttribute(value);
-  if (skipNumber(text))
-    return parser.parseAttribute(value, getLiteralType(type));
-  return parser.parseAttribute(value, type);
+  return failure(parser.parseType(type) || parser.parseEqual() ||
+                 parseAttributeReadAs(parser, value, type));
 }
 
 void hw::printParamValue(OpAsmPrinter &printer, Operation *, Attribute value,
                          Type type) {
   printer << type << " = ";
-  // A value is written with its type where it would be read with another.
-  if (auto typed = dyn_cast<TypedAttr>(value))
-    printAttributeReadAs(printer, typed, getReadType(value, type));
-  else
-    printer.printAttributeWithoutType(value);
+  printAttributeReadAs(printer, value, type);
 }
 
 LogicalResult ParamValueOp::verify() {

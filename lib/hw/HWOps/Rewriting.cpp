@@ -10,11 +10,11 @@ using namespace sarnic::hw;
 OpFoldResult hw::foldTo(Value result, OpFoldResult candidate) {
   if (!candidate)
     return {};
-  bool fits =
-      isa<Value>(candidate)
-          ? canReplace(result, cast<Value>(candidate))
-          : getConstantKind(cast<Attribute>(candidate), result.getType(),
-                            result.getParentBlock()) != ConstantKind::None;
+  bool fits = isa<Value>(candidate)
+                  ? canReplace(result, cast<Value>(candidate))
+                  : getConstant(cast<Attribute>(candidate), result.getType(),
+                                result.getParentBlock())
+                            .kind != ConstantKind::None;
   return fits ? candidate : OpFoldResult();
 }
 
