@@ -162,15 +162,16 @@ void ParamVerbatimAttr::print(AsmPrinter &printer) const {
 TypedAttr hw::getParamExpr(PEO opcode, ArrayRef<TypedAttr> operands,
                            Type type) {
   SmallVector<TypedAttr, 4> list(operands);
+  Type ownType = type ? type : operands.front().getType();
   if (TypedAttr result = simplifyParamExpr(opcode, list, type))
     return result;
-  return ParamExprAttr::Base::get(type.getContext(), opcode, ArrayRef(list),
-                                  type);
+  return ParamExprAttr::Base::get(ownType.getContext(), opcode, ArrayRef(list),
+                                  ownType);
 }
 
 TypedAttr ParamExprAttr::get(PEO opcode, ArrayRef<TypedAttr> operands) {
   assert(!operands.empty() && "an expression needs an operand");
-  return getParamExpr(opcode, operands, operands.front().getType());
+  return getParamExpr(opcode, operands, Type());
 }
 
 Attribute ParamExprAttr::parse(AsmParser &parser, Type) {

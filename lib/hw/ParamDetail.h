@@ -9,17 +9,18 @@ namespace sarnic::hw {
 bool takesOperandCount(PEO opcode, size_t count);
 
 /// Returns the canonical form of `opcode` over `operands` as an expression of
-/// `type`, which may be a constant or one of the operands. `ParamExprAttr::get`
-/// takes the type of the first operand, a parser the type that is written. The
-/// rewritten expression keeps `type`, and the expressions that it gains among
-/// its operands take that of their own first operand.
+/// `type`, which may be a constant or one of the operands. A parser passes the
+/// type that is written, which the rewritten expression keeps; the expressions
+/// that it gains among its operands take that of their own first operand.
+/// `ParamExprAttr::get` passes null: the expression then has the type of its
+/// first operand, and so does one that a rewrite makes of it.
 mlir::TypedAttr getParamExpr(PEO opcode,
                              llvm::ArrayRef<mlir::TypedAttr> operands,
                              mlir::Type type);
 
 /// Returns the canonical form of `opcode` over `operands` as an expression of
-/// `type`, or null when that is the expression over `operands` as they are
-/// left.
+/// `type`, as `getParamExpr` takes it, or null when that is the expression over
+/// `operands` as they are left.
 mlir::TypedAttr
 simplifyParamExpr(PEO opcode, llvm::SmallVector<mlir::TypedAttr, 4> &operands,
                   mlir::Type type);

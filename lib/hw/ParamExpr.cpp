@@ -178,6 +178,8 @@ static TypedAttr simplifyAssocOp(PEO opcode, Operands &operands, Type type,
     return operands.front();
   if (!isArithmetic(operands))
     return {};
+  if (!type)
+    type = operands.front().getType();
 
   Operands nested;
   llvm::erase_if(operands, [&](TypedAttr operand) {

@@ -59,14 +59,20 @@ TEST_F(ParamExprTest, MalformedExpressionsAreUniquedAsGiven) {
   }
 }
 
-// Merged strings have no type, but the expression keeps its own.
-TEST_F(ParamExprTest, ConcatenationKeepsTheTypeOfItsFirstOperand) {
+// Merged strings have no type, and the factory gives an expression the type of
+// its first operand. Text keeps the type that is written instead.
+TEST_F(ParamExprTest, ConcatenationTakesTheTypeOfItsMergedFirstOperand) {
   TypedAttr a = value(R"("a" : !hw.string)");
   EXPECT_EQ(ParamExprAttr::get(PEO::StrConcat, {a, ref("W")}).getType(),
             a.getType());
-  EXPECT_EQ(str(ParamExprAttr::get(PEO::StrConcat, {a, a, ref("W")})),
-            R"(#hw.param.expr.str.concat<("aa" : none), )"
-            R"((#hw.param.decl.ref<"W"> : i32)> : !hw.string)");
+  TypedAttr merged = ParamExprAttr::get(PEO::StrConcat, {a, a, ref("W")});
+  EXPECT_EQ(merged.getType(), builder.getNoneType());
+  EXPECT_EQ(parseAttr(str(merged)), merged) << str(merged);
+  EXPECT_EQ(
+      value(
+          R"(#hw.param.expr.str.concat<"a", "a", #hw.param.decl.ref<"W"> : i32> : !hw.string)")
+          .getType(),
+      a.getType());
 }
 
 TEST_F(ParamExprTest, HugeProductsAreNotMultipliedOut) {
@@ -125,6 +131,11 @@ TEST_F(ParamExprTest, ExpressionsReadBackUnchanged) {
                           value("9 : i8"), verbatim(builder.getI32Type())}),
            ParamExprAttr::get(PEO::Add,
                               {ref("W"), value("dense<1> : tensor<2xi8>")}),
+           // Like terms merge into a sum of the type of its new first operand.
+           ParamExprAttr::get(PEO::Add,
+                              {value(R"(#hw.param.decl.ref<"A"> : i8)"),
+                               value("1 : i32"),
+                               value(R"(#hw.param.decl.ref<"A"> : i8)")}),
            TypedAttr(
                ParamDeclAttr::get("W", builder.getI32Type(), value("5 : i8"))),
        })
