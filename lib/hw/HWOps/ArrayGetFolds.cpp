@@ -169,8 +169,8 @@ private:
 static LogicalResult moveReadsAlongConcats(ArrayGetOp op, uint64_t index,
                                            PatternRewriter &rewriter) {
   auto getElement = [](OpOperand &use) -> std::optional<ElementRange> {
-    auto read = dyn_cast<ArrayGetOp>(use.getOwner());
-    if (!read || use.getOperandNumber() != 0)
+    auto read = getSuccessor<ArrayGetOp>(use);
+    if (!read)
       return std::nullopt;
     std::optional<uint64_t> position = getUIntFromValue(read.getIndex());
     if (!position)

@@ -171,8 +171,8 @@ private:
 static LogicalResult moveSlicesAlongConcats(const ElementRange &range,
                                             PatternRewriter &rewriter) {
   auto getRange = [](OpOperand &use) -> std::optional<ElementRange> {
-    auto slice = dyn_cast<ArraySliceOp>(use.getOwner());
-    if (!slice || use.getOperandNumber() != 0)
+    auto slice = getSuccessor<ArraySliceOp>(use);
+    if (!slice)
       return std::nullopt;
     std::optional<uint64_t> low = getUIntFromValue(slice.getLowIndex());
     uint64_t count = getNumElements(slice.getResult());
