@@ -106,7 +106,7 @@ static void printInputName(OpAsmPrinter &printer, StringRef name,
                                 ? getSSAName(printer, arguments[inputId])
                                 : inventSSAName(name, inputId);
   printer << '%' << ssaName;
-  if (ssaName != name) {
+  if (!isCarriedBySSAName(ssaName, name)) {
     printer << ' ';
     printer.printKeywordOrString(name);
   }
@@ -259,7 +259,8 @@ void module_like_impl::printModuleSignature(
   llvm::interleaveComma(llvm::seq(argTypes.size()), printer, [&](size_t index) {
     StringRef name = inputs.getName(index);
     if (index < arguments.size()) {
-      needArgNamesAttr |= getSSAName(printer, arguments[index]) != name;
+      needArgNamesAttr |=
+          !isCarriedBySSAName(getSSAName(printer, arguments[index]), name);
       printer << arguments[index] << ": ";
     } else if (!name.empty()) {
       printer << '%' << name << ": ";

@@ -28,6 +28,10 @@ StringRef sarnic::getImplicitName(StringRef ssaName) {
   return !ssaName.empty() && llvm::isDigit(ssaName.front()) ? "" : ssaName;
 }
 
+bool sarnic::isCarriedBySSAName(StringRef ssaName, StringRef name) {
+  return !name.empty() && getImplicitName(ssaName) == name;
+}
+
 ParseResult sarnic::parseImplicitSSAName(OpAsmParser &parser,
                                          StringAttr &name) {
   if (failed(parser.parseOptionalKeyword("name"))) {
@@ -49,12 +53,11 @@ ParseResult sarnic::parseImplicitSSAName(OpAsmParser &parser,
 void sarnic::printImplicitSSAName(OpAsmPrinter &printer, Operation *op,
                                   StringAttr name) {
   SmallString<32> ssaName = getSSAName(printer, op->getResult(0));
-  StringRef implicit = getImplicitName(ssaName);
   if (!name) {
     // The printer can be asked to name values after their locations.
-    if (!implicit.empty())
+    if (!getImplicitName(ssaName).empty())
       printer << " name none";
-  } else if (implicit.empty() || name.getValue() != implicit) {
+  } else if (!isCarriedBySSAName(ssaName, name.getValue())) {
     printer << " name ";
     printer.printString(name);
   }

@@ -1,4 +1,5 @@
 // RUN: sarnic-opt %s --verify-roundtrip | sarnic-opt | FileCheck %s
+// RUN: sarnic-opt %s --mlir-use-nameloc-as-prefix | sarnic-opt --mlir-print-op-generic | FileCheck %s --check-prefix=NAMELOC
 
 // CHECK-LABEL: hw.module @ImplicitOutput() {
 // CHECK-NEXT:    hw.output{{$}}
@@ -23,6 +24,12 @@ hw.module @Names(in %p "data in" : i1, in %7 : i1, in %q "1st" : i1,
 hw.module.extern @DeclaredNames(in %p "data in" : i1, in %7 : i1,
     inout %q "7" : i1, in %a : i1, in %r a : i1, in %a.b$c-d : i1,
     in %s "\C3\A9" : i1, out "" : i1)
+
+// The names also read back where the printer names arguments after their
+// locations, which may give a port the SSA name of a number.
+// NAMELOC: module_type = !hw.modty<input "0" : i1, input "" : i1, input "7" : i1, input a : i1>, parameters = [], sym_name = "NamedByLocations"
+hw.module @NamedByLocations(in %a "0" : i1 loc(""), in %b "" : i1 loc("q"),
+                            in %c "7" : i1 loc("7"), in %d a : i1 loc("a")) {}
 
 // CHECK-LABEL: hw.module.extern @Parameters
 // CHECK-SAME:  <W: i32, "a b": i8 = -1, "": i1 = true, F: f64 = 5.000000e-01, S: none = "text", T: !hw.string = "text", V: i4 = #hw.param.verbatim<"`V">>(){{$}}

@@ -61,6 +61,17 @@ TEST_F(SignatureTest, Printing) {
   };
   for (auto [text, expected] : cases)
     EXPECT_EQ(printSignature(text), expected);
+
+  // Named after its location, the argument may take the SSA name of a number
+  // that is also its port's name, which would read back as no name.
+  auto parsed = parseDesign(
+      R"(hw.module @M(in %a "0" : i1 loc("")) {} test.signature())");
+  ASSERT_TRUE(parsed);
+  std::string printed;
+  llvm::raw_string_ostream os(printed);
+  parsed->print(os, OpPrintingFlags().printNameLocAsPrefix());
+  EXPECT_TRUE(StringRef(printed).contains("test.signature(%0: i1) renamed"))
+      << printed;
 }
 
 /// Returns the aliases of locations that `text` defines and never uses.

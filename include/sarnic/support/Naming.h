@@ -60,6 +60,11 @@ llvm::SmallString<32> getSSAName(mlir::OpAsmPrinter &printer,
 /// for a number.
 llvm::StringRef getImplicitName(llvm::StringRef ssaName);
 
+/// Returns whether the syntax can leave `name` out beside `ssaName`, without
+/// its `%`, since it reads back from that. It cannot for a number, which reads
+/// as no name, nor for the empty name, which some syntax tells from none.
+bool isCarriedBySSAName(llvm::StringRef ssaName, llvm::StringRef name);
+
 } // namespace sarnic
 
 #endif // SARNIC_SUPPORT_NAMING_H
