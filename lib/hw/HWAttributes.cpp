@@ -310,14 +310,20 @@ EnumFieldAttr EnumFieldAttr::get(Location loc, StringAttr field, Type type) {
 }
 
 Attribute EnumFieldAttr::parse(AsmParser &parser, Type written) {
-  StringAttr field;
-  Type type;
-  if (checkNoType(parser, written) || parser.parseLess() ||
-      parseKeywordName(parser, field) || parser.parseComma() ||
-      parser.parseType(type) || parser.parseGreater())
+  if (checkNoType(parser, written) || parser.parseLess())
     return {};
-  return get(parser.getEncodedSourceLoc(parser.getCurrentLocation()), field,
-             type);
+  SMLoc fieldLoc = parser.getCurrentLocation();
+  StringAttr field;
+  if (parseKeywordName(parser, field) || parser.parseComma())
+    return {};
+  SMLoc typeLoc = parser.getCurrentLocation();
+  Type type;
+  if (parser.parseType(type) || parser.parseGreater())
+    return {};
+  // The error is either that the type is no enum or that the field is none of
+  // its members.
+  SMLoc loc = isHWEnumType(type) ? fieldLoc : typeLoc;
+  return get(parser.getEncodedSourceLoc(loc), field, type);
 }
 
 void EnumFieldAttr::print(AsmPrinter &printer) const {

@@ -49,14 +49,14 @@ static ParseResult parseInput(OpAsmParser &parser, PortParse &port) {
 }
 
 static ParseResult parsePort(OpAsmParser &parser, PortParse &port) {
+  SMLoc keywordLoc = parser.getCurrentLocation();
   StringRef keyword;
   if (parser.parseKeyword(&keyword))
     return parser.emitError(parser.getCurrentLocation(),
                             "expected port direction");
   const StringLiteral *found = llvm::find(kDirectionKeywords, keyword);
   if (found == std::end(kDirectionKeywords))
-    return parser.emitError(parser.getCurrentLocation(),
-                            "unknown port direction '")
+    return parser.emitError(keywordLoc, "unknown port direction '")
            << keyword << "'";
 
   port.direction =

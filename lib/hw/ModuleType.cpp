@@ -45,13 +45,14 @@ LogicalResult ModuleType::verify(function_ref<InFlightDiagnostic()> emitError,
 }
 
 static ParseResult parsePort(AsmParser &parser, ModulePort &port) {
+  SMLoc keywordLoc = parser.getCurrentLocation();
   StringRef keyword;
   if (parser.parseKeyword(&keyword) || parseName(parser, port.name) ||
       parser.parseColonType(port.type))
     return failure();
   const StringLiteral *found = llvm::find(kDirectionKeywords, keyword);
   if (found == std::end(kDirectionKeywords))
-    return parser.emitError(parser.getCurrentLocation(), "invalid direction");
+    return parser.emitError(keywordLoc, "invalid direction");
   port.dir = static_cast<ModulePort::Direction>(found - kDirectionKeywords);
   return success();
 }

@@ -25,10 +25,26 @@ LogicalResult hw::checkAllRead(DialectAsmParser &parser, StringRef kind) {
          << kind;
 }
 
+/// Returns where the type that follows the attribute that `parser` reads is
+/// written, which MLIR reads before it hands the attribute to the dialect. If
+/// none is, the type was expected where the attribute stands, and the result is
+/// the attribute's name.
+static SMLoc findWrittenType(AsmParser &parser) {
+  SMLoc nameLoc = parser.getNameLoc();
+  // The name follows `#hw.`, or `#hw<` in the form that nests it.
+  const char *start = nameLoc.getPointer() - StringRef("#hw.").size();
+  if (*start != '#')
+    return nameLoc;
+  const char *end = hw::skipDialectAttribute(start);
+  if (!hw::isFollowedByType(end))
+    return nameLoc;
+  return SMLoc::getFromPointer(hw::skipSpace(hw::skipSpace(end) + 1));
+}
+
 ParseResult hw::checkNoType(AsmParser &parser, Type type) {
   if (!type)
     return success();
-  return parser.emitError(parser.getNameLoc(),
+  return parser.emitError(findWrittenType(parser),
                           "attribute has no type, but got ")
          << type;
 }

@@ -32,7 +32,8 @@ mlir::LogicalResult checkAllRead(mlir::DialectAsmParser &parser,
                                  llvm::StringRef kind);
 
 /// Refuses a type given to an attribute that has none, which would be lost.
-/// `type` is what MLIR's parser read after the attribute, or null.
+/// `type` is what MLIR's parser read after the attribute, or null. `parser`
+/// must be the one that MLIR hands to the dialect.
 mlir::ParseResult checkNoType(mlir::AsmParser &parser, mlir::Type type);
 
 /// Parses a bare identifier or a quoted string.

@@ -96,8 +96,41 @@ module attributes {test.a = #hw.output_file<"a.sv"> : i8} {}
 
 // -----
 
+// The error points at the type in either form of the attribute.
+// expected-error @+2 {{attribute has no type, but got 'i8'}}
+module attributes {test.a = #hw.output_file<"a.sv">
+    : i8} {}
+
+// -----
+
+// expected-error @+2 {{attribute has no type, but got 'i8'}}
+module attributes {test.a = #hw<innerNameRef<@A::@b>>
+    : i8} {}
+
+// -----
+
+// A type that the reader expects has no place of its own.
+// expected-error @+2 {{attribute has no type, but got 'i32'}}
+hw.module @M<W: i32 =
+    #hw.output_file<"a.sv">>() {}
+
+// -----
+
 // expected-error @below {{expected enum type}}
 module attributes {test.a = #hw.enum.field<A, i32>} {}
+
+// -----
+
+// expected-error @+2 {{expected enum type}}
+module attributes {test.a = #hw.enum.field<A,
+    i32>
+} {}
+
+// -----
+
+// expected-error @below {{enum value 'C' is not a member of enum type '!hw.enum<A, B>'}}
+module attributes {test.a = #hw.enum.field<C,
+    !hw.enum<A, B>>} {}
 
 // -----
 
@@ -168,3 +201,9 @@ module attributes {test.a = #hw.innerNameRef<@A::@b> : i8} {}
 
 // expected-error @below {{attribute has no type, but got 'i8'}}
 module attributes {test.a = #hw<innerSym[#hw.innerSymProps<@a,0,public> : i8]>} {}
+
+// -----
+
+// expected-error @+2 {{attribute has no type, but got 'i8'}}
+module attributes {test.a = #hw<innerSym[#hw.innerSymProps<@a,0,public>
+    : i8]>} {}

@@ -11,6 +11,13 @@ hw.module @M(sideways %a : i1) {}
 
 // -----
 
+// The error points at the keyword, not at what follows it.
+// expected-error @below {{unknown port direction 'sideways'}}
+hw.module @M(in %a : i1, sideways
+             %b : i1) {}
+
+// -----
+
 // expected-error @below {{expected valid keyword or string}}
 hw.module @M(out %y : i1) {}
 

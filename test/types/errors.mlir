@@ -120,6 +120,13 @@
 
 // -----
 
+// The error points at the keyword, not at what follows the port.
+// expected-error @below {{invalid direction}}
+!t = !hw.modty<input a : i1, wire b : i1
+    >
+
+// -----
+
 // The direction is looked at last.
 // expected-error @below {{expected ':'}}
 !t = !hw.modty<wire a i1>
