@@ -82,6 +82,13 @@ module_like_impl::parseModuleSignature(OpAsmParser &parser,
     modulePorts.push_back(
         {StringAttr::get(context, port.rawName), port.type, port.direction});
     port.type = getValueType(modulePorts.back());
+    // The module verifier refuses such a port too; here the error points at
+    // the port.
+    if (port.direction == ModulePort::InOut &&
+        failed(InOutType::verify(
+            [&] { return parser.emitError(port.ssaName.location); },
+            cast<InOutType>(port.type).getElementType())))
+      return failure();
   }
   moduleType = TypeAttr::get(ModuleType::get(context, modulePorts));
   return success();

@@ -220,8 +220,38 @@ hw.module @WrongKind() attributes {comment = 1} {}
 
 // -----
 
+// Every form refuses an inout port that no instance could connect.
 // expected-error @below {{invalid element for hw.inout type 'f32'}}
 hw.module @InvalidInOut(inout %a : f32) {}
+
+// -----
+
+// expected-error @below {{invalid element for hw.inout type 'f32'}}
+hw.module.extern @InvalidInOut(in %a : i1, inout %b : f32)
+
+// -----
+
+hw.generator.schema @Schema, "", []
+// expected-error @below {{invalid element for hw.inout type '!hw.string'}}
+hw.module.generated @InvalidInOut, @Schema(inout %a : !hw.string)
+
+// -----
+
+// expected-error @below {{invalid element for hw.inout type '!hw.string'}}
+hw.module @InvalidInOut(out y : i1, inout %a : !hw.string) {}
+
+// -----
+
+// expected-error @below {{'hw.module.extern' op port 1 with name "b": invalid element for hw.inout type 'f32'}}
+"hw.module.extern"() <{sym_name = "M", parameters = [],
+    module_type = !hw.modty<input a : i1, inout b : f32>}> ({}) : () -> ()
+
+// -----
+
+hw.generator.schema @Schema, "", []
+// expected-error @below {{'hw.module.generated' op port 0 with name "a": invalid element for hw.inout type '!hw.string'}}
+"hw.module.generated"() <{sym_name = "M", parameters = [], generatorKind = @Schema,
+    module_type = !hw.modty<inout a : !hw.string>}> ({}) : () -> ()
 
 // -----
 

@@ -197,16 +197,9 @@ static void storeParsedPorts(typename OpT::Properties &properties,
 static ParseResult parseBody(OpAsmParser &parser, OperationState &state,
                              ArrayRef<PortParse> ports) {
   SmallVector<OpAsmParser::Argument, 16> arguments;
-  for (const PortParse &port : ports) {
-    // An argument of an invalid type could be written, but not read back.
-    if (port.direction == ModulePort::InOut &&
-        failed(InOutType::verify(
-            [&] { return parser.emitError(port.ssaName.location); },
-            cast<InOutType>(port.type).getElementType())))
-      return failure();
+  for (const PortParse &port : ports)
     if (port.direction != ModulePort::Output)
       arguments.push_back(port);
-  }
 
   Region &body = *state.addRegion();
   if (parser.parseRegion(body, arguments))
@@ -300,7 +293,29 @@ void HWModuleGeneratedOp::print(OpAsmPrinter &printer) {
   printModuleHeader(printer, *this);
 }
 
+/// Refuses an inout port of what is no hardware value: no instance could
+/// connect it, since no value of its inout type can be written.
+static LogicalResult verifyInOutPorts(HWModuleLike module) {
+  ModuleType type = module.getHWModuleType();
+  for (auto [portId, port] : llvm::enumerate(type.getPorts())) {
+    if (port.dir != ModulePort::InOut)
+      continue;
+    auto emitPortError = [&] {
+      return module.emitOpError("port ")
+             << portId << " with name " << port.name << ": ";
+    };
+    if (failed(InOutType::verify(
+            emitPortError,
+            cast<InOutType>(getValueType(port)).getElementType())))
+      return failure();
+  }
+  return success();
+}
+
 static LogicalResult verifyModuleCommon(HWModuleLike module) {
+  if (failed(verifyInOutPorts(module)))
+    return failure();
+
   auto locs = module->getAttrOfType<ArrayAttr>("port_locs");
   if (locs && !locs.empty() && locs.size() != module.getNumPorts())
     return module.emitOpError("requires ")
