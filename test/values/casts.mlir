@@ -61,3 +61,24 @@ hw.module @ring_of_four() {
   %3 = hw.bitcast %2 : (ui8) -> !byte
   hw.wire %3 sym @keep : !byte
 }
+
+// The folds read a constant through casts where the description of hw.bitcast
+// puts its bits: element 0 of an array holds the low bits, whatever types they
+// passed through, and a field of a union at offset 0 that spans it all of them.
+// CHECK-LABEL: @layout
+hw.module @layout(out lo : i4, out hi : i4, out byte : i8) {
+  // CHECK-DAG:  %[[C2:.+]] = hw.constant 2 : i4
+  // CHECK-DAG:  %[[C1:.+]] = hw.constant 1 : i4
+  // CHECK-DAG:  %[[C18:.+]] = hw.constant 18 : i8
+  // CHECK-NEXT: hw.output %[[C2]], %[[C1]], %[[C18]] : i4, i4, i8
+  %c = hw.constant 0x12 : i8
+  %s = hw.bitcast %c : (i8) -> !hw.struct<hi: i4, lo: i4>
+  %a = hw.bitcast %s : (!hw.struct<hi: i4, lo: i4>) -> !hw.array<2xi4>
+  %c0 = hw.constant 0 : i1
+  %c1 = hw.constant 1 : i1
+  %lo = hw.array_get %a[%c0] : !hw.array<2xi4>, i1
+  %hi = hw.array_get %a[%c1] : !hw.array<2xi4>, i1
+  %u = hw.bitcast %c : (i8) -> !hw.union<byte: i8, high: i4 offset 4>
+  %byte = hw.union_extract %u["byte"] : !hw.union<byte: i8, high: i4 offset 4>
+  hw.output %lo, %hi, %byte : i4, i4, i8
+}

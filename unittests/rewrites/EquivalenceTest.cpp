@@ -217,3 +217,52 @@ TEST_F(EquivalenceTest, CanonicalisationKeepsEveryDefinedBit) {
   if (count >= kDefaultNumSeeds)
     EXPECT_LT(numUndefinedBits, numOutputBits / 2);
 }
+
+// The folds are held to the evaluator, so it must lay out the bits of a value
+// as the description of `hw.bitcast` says.
+using EvaluatorTest = HWTest;
+
+TEST_F(EvaluatorTest, LaysOutBitsAsBitcastDescribes) {
+  struct Case {
+    const char *body;
+    const char *outputType;
+    Bits expected;
+  };
+  // The input is 0x12: its bits from the least significant up are 01001000.
+  const Case cases[] = {
+      {"%0 = hw.bitcast %x : (i8) -> !hw.array<2xi4>\n"
+       "%c0 = hw.constant 0 : i1\n"
+       "%1 = hw.array_get %0[%c0] : !hw.array<2xi4>, i1",
+       "i4", "0100"},
+      {"%0 = hw.bitcast %x : (i8) -> !hw.struct<hi: i4, lo: i4>\n"
+       "%1 = hw.struct_extract %0[\"hi\"] : !hw.struct<hi: i4, lo: i4>",
+       "i4", "1000"},
+      {"%0 = hw.bitcast %x : (i8) -> !hw.struct<hi: i2, lo: i6>\n"
+       "%1 = hw.struct_extract %0[\"lo\"] : !hw.struct<hi: i2, lo: i6>",
+       "i6", "010010"},
+      {"%0 = hw.bitcast %x : (i8) -> !hw.union<byte: i8, high: i3 offset 4>\n"
+       "%1 = hw.union_extract %0[\"high\"] : "
+       "!hw.union<byte: i8, high: i3 offset 4>",
+       "i3", "100"},
+      {"%0 = hw.aggregate_constant [1 : i4, 2 : i4] : !hw.array<2xi4>\n"
+       "%1 = hw.bitcast %0 : (!hw.array<2xi4>) -> i8",
+       "i8", "01001000"},
+      {"%0 = hw.aggregate_constant [1 : i4, 2 : i4] : "
+       "!hw.struct<hi: i4, lo: i4>\n"
+       "%1 = hw.bitcast %0 : (!hw.struct<hi: i4, lo: i4>) -> i8",
+       "i8", "01001000"},
+      {"%0 = hw.enum.constant B : !hw.enum<A, B, C>\n"
+       "%1 = hw.bitcast %0 : (!hw.enum<A, B, C>) -> i2",
+       "i2", "10"},
+  };
+  for (const Case &each : cases) {
+    std::string text = std::string("hw.module @m(in %x : i8, out y : ") +
+                       each.outputType + ") {\n" + each.body +
+                       "\nhw.output %1 : " + each.outputType + "\n}";
+    OwningOpRef<ModuleOp> design = parseDesign(text);
+    ASSERT_TRUE(design) << text;
+    EXPECT_EQ(evaluate(getModule(*design), {"01001000"}),
+              std::vector<Bits>{each.expected})
+        << text;
+  }
+}
