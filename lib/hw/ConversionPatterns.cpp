@@ -42,11 +42,8 @@ static bool losesInOut(const ModulePort &port, const TypeConverter &converter) {
 }
 
 static InFlightDiagnostic emitPortError(const PortInfo &port, Operation *op) {
-  // A port stored without a location reads as being at an unknown one.
-  bool hasLoc = port.loc && !isa<UnknownLoc>(port.loc);
-  return emitError(hasLoc ? Location(port.loc) : op->getLoc())
-         << "cannot convert port '" << (port.name ? port.name.getValue() : "")
-         << "': ";
+  return emitError(getPortLocOr(port, op))
+         << "cannot convert port '" << getPortName(port) << "': ";
 }
 
 /// Reports `port` of `op` if it is an inout port that `converter` gives a value
@@ -116,13 +113,9 @@ static bool numberFieldsAlike(Type from, Type to) {
   return true;
 }
 
-/// Checks that `symbol`, the inner symbol of a value of type `from` that is
-/// converted to `to`, still names what it named. The symbol of the whole value
-/// goes with the first of the new values; one on a field stays only where the
-/// new type has that field at the same place.
-static LogicalResult
-checkSymbolsSurvive(InnerSymAttr symbol, Type from, TypeRange to,
-                    function_ref<InFlightDiagnostic()> emitError) {
+LogicalResult
+hw::checkSymbolsSurvive(InnerSymAttr symbol, Type from, TypeRange to,
+                        function_ref<InFlightDiagnostic()> emitError) {
   if (!symbol || (to.size() == 1 && to.front() == from))
     return success();
   for (InnerSymPropertiesAttr property : symbol.getProps()) {
