@@ -121,8 +121,15 @@ def HWMutableModuleLike : HWOpInterface<"HWMutableModuleLike", [HWModuleLike]> {
   let description = [{
     A module whose ports can be inserted and erased. Indices count within their
     side, in the module as it was before the edit, and come in ascending order.
-    Afterwards all input-side ports stand before all outputs. The caller brings
-    the arguments and the terminator of a body in step.
+    Afterwards all input-side ports stand before all outputs.
+
+    The edits leave a body as it is, and the caller brings it in step, before
+    or after: it inserts an argument for each inserted input-side port and
+    erases the argument of each erased one, and does the same to the operands
+    of the terminator for the outputs. The arguments hold the locations of the
+    input-side ports, so a port that stays keeps its location, and an inserted
+    one takes that of its new argument, which the caller gives the location of
+    the port. Until then the module does not verify.
 
     Example: inserting `x` at input 1 and erasing input 1 of `(in %a, in %b)`
     gives `(in %a, in %x)`.
@@ -140,7 +147,7 @@ def HWMutableModuleLike : HWOpInterface<"HWMutableModuleLike", [HWModuleLike]> {
       }]>,
     InterfaceMethod<[{
         Inserts and erases ports in one step. Of an inserted port's attributes
-        only its inner symbol is kept.
+        only its inner symbol is kept. A body is left to the caller.
       }],
       "void", "modifyPorts",
       (ins insertions:$insertInputs, insertions:$insertOutputs,

@@ -41,6 +41,27 @@ static bool losesInOut(const ModulePort &port, const TypeConverter &converter) {
          !llvm::all_of(types, llvm::IsaPred<InOutType>);
 }
 
+static InFlightDiagnostic emitPortError(const PortInfo &port, Operation *op) {
+  return emitError(getPortLocOr(port, op))
+         << "cannot convert port '" << getPortName(port) << "': ";
+}
+
+/// Reports `port` of `op` if it is an inout port that `converter` gives a value
+/// of another kind.
+static LogicalResult checkInOutStays(const PortInfo &port, Operation *op,
+                                     const TypeConverter &converter) {
+  if (!losesInOut(port, converter))
+    return success();
+  SmallVector<Type> types;
+  Type type = getValueType(port);
+  (void)converter.convertType(type, types);
+  InFlightDiagnostic error = emitPortError(port, op);
+  error << "an inout port must convert to inout types, but " << type
+        << " converts to ";
+  llvm::interleaveComma(types, error);
+  return error;
+}
+
 static Type convertModuleType(ModuleType type, const TypeConverter &converter) {
   auto ports = llvm::to_vector(type.getPorts());
   for (ModulePort &port : ports) {
@@ -92,13 +113,9 @@ static bool numberFieldsAlike(Type from, Type to) {
   return true;
 }
 
-/// Checks that `symbol`, the inner symbol of a value of type `from` that is
-/// converted to `to`, still names what it named. The symbol of the whole value
-/// goes with the first of the new values; one on a field stays only where the
-/// new type has that field at the same place.
-static LogicalResult
-checkSymbolsSurvive(InnerSymAttr symbol, Type from, TypeRange to,
-                    function_ref<InFlightDiagnostic()> emitError) {
+LogicalResult
+hw::checkSymbolsSurvive(InnerSymAttr symbol, Type from, TypeRange to,
+                        function_ref<InFlightDiagnostic()> emitError) {
   if (!symbol || (to.size() == 1 && to.front() == from))
     return success();
   for (InnerSymPropertiesAttr property : symbol.getProps()) {
@@ -116,14 +133,6 @@ checkSymbolsSurvive(InnerSymAttr symbol, Type from, TypeRange to,
     return error;
   }
   return success();
-}
-
-static InFlightDiagnostic emitPortError(const PortInfo &port, Operation *op) {
-  // A port stored without a location reads as being at an unknown one.
-  bool hasLoc = port.loc && !isa<UnknownLoc>(port.loc);
-  return emitError(hasLoc ? Location(port.loc) : op->getLoc())
-         << "cannot convert port '" << (port.name ? port.name.getValue() : "")
-         << "': ";
 }
 
 /// Checks the inner symbols of the ports of `op`, if it has any, and of the
@@ -178,6 +187,12 @@ convertRegionSignatures(Operation *op, const TypeConverter &converter) {
 LogicalResult sarnic::doTypeConversion(Operation *op, ValueRange operands,
                                        ConversionPatternRewriter &rewriter,
                                        const TypeConverter *typeConverter) {
+  // The module type would merely fail to convert, without a word.
+  if (auto module = dyn_cast<HWModuleLike>(op);
+      module && module.getHWModuleType())
+    for (const PortInfo &port : module.getPortList())
+      if (failed(checkInOutStays(port, op, *typeConverter)))
+        return failure();
   auto attrs = convertTypeAttrs(op, *typeConverter);
   auto resultTypes = convertOneToOne(op->getResultTypes(), *typeConverter);
   auto signatures = convertRegionSignatures(op, *typeConverter);
@@ -213,7 +228,7 @@ static LogicalResult convertPort(Operation *op, PortInfo port,
                                  SmallVectorImpl<PortInfo> &newPorts) {
   SmallVector<Type> types;
   if (failed(converter.convertType(getValueType(port), types)) ||
-      losesInOut(port, converter))
+      failed(checkInOutStays(port, op, converter)))
     return failure();
 
   // An inout port stores the type that its value refers to, unless it was

@@ -81,12 +81,14 @@ PortConverterImpl::PortConverterImpl(igraph::InstanceGraphNode *moduleNode)
 PortInfo PortConverterImpl::addNewPort(const PortInfo &origPort,
                                        const Twine &suffix, Type type,
                                        ModulePort::Direction direction) {
-  auto &side = direction == ModulePort::Output ? newOutputs : newInputs;
-  StringRef stem = origPort.name ? origPort.name.getValue() : "";
-  PortInfo port{{builder.getStringAttr(stem + suffix), type, direction},
-                side.size(),
-                /*attrs=*/{},
-                origPort.loc};
+  bool isOutput = direction == ModulePort::Output;
+  auto &side = isOutput ? newOutputs : newInputs;
+  PortInfo port{
+      {builder.getStringAttr(getPortName(origPort) + suffix), type, direction},
+      side.size(),
+      /*attrs=*/{},
+      origPort.loc};
+  (isOutput ? newOutputOrigins : newInputOrigins).push_back(origPort);
   // The record holds the port as the edit will make it.
   side.emplace_back(0, port);
   if (direction != ModulePort::Output)
@@ -162,21 +164,104 @@ collectInstances(igraph::InstanceGraphNode &node) {
   return instances;
 }
 
-/// Moves any uses of `values`, which are about to be erased, to placeholders.
-static void detachUses(ValueRange values, BackedgeBuilder &backedges) {
-  for (Value value : values)
-    if (!value.use_empty())
-      value.replaceAllUsesWith(backedges.get(value.getType(), value.getLoc()));
+bool PortConverterImpl::changesSymbols() const {
+  return llvm::any_of(llvm::concat<const std::unique_ptr<PortConversion>>(
+                          loweredInputs, loweredOutputs),
+                      [](const std::unique_ptr<PortConversion> &conversion) {
+                        return !conversion->isUntouched &&
+                               conversion->origPort.getSym();
+                      });
 }
 
-void PortConverterImpl::replacePorts(BackedgeBuilder &backedges) {
+LogicalResult PortConverterImpl::moveSymbols() {
+  // The ports that replace each original port, on each side.
+  using Replacements = SmallVector<SmallVector<PortInfo *, 1>>;
+  Replacements replacements[] = {Replacements(loweredInputs.size()),
+                                 Replacements(loweredOutputs.size())};
+  for (auto [side, origins] : {std::pair{&newInputs, &newInputOrigins},
+                               std::pair{&newOutputs, &newOutputOrigins}})
+    for (auto [entry, origin] : llvm::zip_equal(*side, *origins)) {
+      Replacements &ofSide = replacements[origin.isOutput()];
+      if (origin.argNum < ofSide.size())
+        ofSide[origin.argNum].push_back(&entry.second);
+    }
+
+  decltype(loweredInputs) *sides[] = {&loweredInputs, &loweredOutputs};
+  for (auto [conversions, ofSide] : llvm::zip_equal(sides, replacements))
+    for (auto [conversion, ports] : llvm::zip_equal(*conversions, ofSide)) {
+      const PortInfo &origPort = conversion->origPort;
+      InnerSymAttr symbol = origPort.getSym();
+      if (conversion->isUntouched || !symbol)
+        continue;
+      auto types = llvm::map_to_vector(
+          ports, [](const PortInfo *port) { return port->type; });
+      if (failed(checkSymbolsSurvive(symbol, origPort.type, types, [&] {
+            return emitError(getPortLocOr(origPort, mod))
+                   << "cannot convert port '" << getPortName(origPort)
+                   << "' of module '" << mod.getModuleName() << "': ";
+          })))
+        return failure();
+      if (!ports.empty())
+        ports.front()->setSym(symbol, builder.getContext());
+    }
+  return success();
+}
+
+void PortConverterImpl::restoreBody(Region &saved, IRMapping &copies) {
+  // The graph knows the instances of the body, and must know their copies.
+  SmallVector<igraph::InstanceOpInterface> instances;
+  for (igraph::InstanceRecord &record : moduleNode->instances())
+    if (record.getInstance())
+      instances.push_back(record.getInstance());
+  for (igraph::InstanceOpInterface instance : instances)
+    if (Operation *copy = copies.lookupOrNull(instance.getOperation()))
+      moduleNode->getGraph().replaceInstance(
+          instance, cast<igraph::InstanceOpInterface>(copy));
+  mod->getRegion(0).takeBody(saved);
+  bodyBlock = &mod->getRegion(0).front();
+  terminator = bodyBlock->getTerminator();
+}
+
+/// Returns a value of `type` that stands in for one that a conversion did not
+/// give.
+static Value createStandIn(OpBuilder &builder, Location loc, Type type) {
+  return UnrealizedConversionCastOp::create(builder, loc, type, ValueRange())
+      .getResult(0);
+}
+
+/// Moves the uses of `value`, which is about to go, to a stand-in. Returns the
+/// operation that stands in, or null if `value` has no uses.
+static Operation *standIn(Value value, OpBuilder &builder) {
+  if (value.use_empty())
+    return nullptr;
+  Value standIn = createStandIn(builder, value.getLoc(), value.getType());
+  value.replaceAllUsesWith(standIn);
+  return standIn.getDefiningOp();
+}
+
+InFlightDiagnostic PortConverterImpl::emitSlip(Location loc,
+                                               const PortInfo &origPort,
+                                               bool atInstance) {
+  StringRef method =
+      origPort.isOutput()
+          ? (atInstance ? "mapOutputSignals" : "buildOutputSignals")
+          : (atInstance ? "mapInputSignals" : "buildInputSignals");
+  return emitError(loc) << method << " of port '" << getPortName(origPort)
+                        << "' of module '" << mod.getModuleName() << "' ";
+}
+
+SmallVector<std::pair<Operation *, PortInfo>>
+PortConverterImpl::replacePorts() {
   unsigned numInputs = loweredInputs.size();
   unsigned numOutputs = loweredOutputs.size();
-  // The body comes first, as the edit writes locations to its arguments by
-  // position.
+  SmallVector<std::pair<Operation *, PortInfo>> standIns;
   if (bodyBlock) {
     terminator->eraseOperands(0, numOutputs);
-    detachUses(bodyBlock->getArguments().take_front(numInputs), backedges);
+    OpBuilder bodyBuilder(terminator);
+    for (auto [argument, conversion] : llvm::zip_equal(
+             bodyBlock->getArguments().take_front(numInputs), loweredInputs))
+      if (Operation *op = standIn(argument, bodyBuilder))
+        standIns.emplace_back(op, conversion->origPort);
     bodyBlock->eraseArguments(0, numInputs);
   }
   mod.modifyPorts(newInputs, newOutputs, llvm::to_vector(llvm::seq(numInputs)),
@@ -191,6 +276,7 @@ void PortConverterImpl::replacePorts(BackedgeBuilder &backedges) {
   if (lists.type != mod.getHWModuleType())
     mod.setHWModuleType(lists.type);
   mod.setAllPortAttrs(lists.attrs);
+  return standIns;
 }
 
 LogicalResult PortConverterImpl::run() {
@@ -207,25 +293,46 @@ LogicalResult PortConverterImpl::run() {
   if (failed(instances))
     return failure();
 
+  // Whether a symbol has a place is known only once the conversions have built
+  // the body, which must then be put back.
+  Region saved;
+  IRMapping copies;
+  if (bodyBlock && changesSymbols())
+    mod->getRegion(0).cloneInto(&saved, copies);
+  newInputOrigins.clear();
+  newOutputOrigins.clear();
+
   for (auto &conversion : loweredInputs)
     conversion->buildInputSignals();
   for (auto &conversion : loweredOutputs)
     conversion->buildOutputSignals();
 
+  if (failed(moveSymbols())) {
+    if (!saved.empty())
+      restoreBody(saved, copies);
+    newInputs.clear();
+    newOutputs.clear();
+    return failure();
+  }
+
   // A module that instantiates itself may pass on an input that is dropped. The
   // argument is then in use until that instance has been rebuilt.
-  OpBuilder bodyBuilder(builder.getContext());
-  if (bodyBlock)
-    bodyBuilder.setInsertionPoint(terminator);
-  BackedgeBuilder oldArguments(bodyBuilder, mod.getLoc());
-  replacePorts(oldArguments);
-
+  auto oldArguments = replacePorts();
   bool allUpdated = true;
   for (InstanceOp instance : *instances)
     allUpdated &= succeeded(updateInstance(instance));
+  for (auto [op, origPort] : oldArguments) {
+    if (op->use_empty()) {
+      op->erase();
+      continue;
+    }
+    emitSlip(mod.getLoc(), origPort, /*atInstance=*/false)
+        << "left the old body argument in use";
+    allUpdated = false;
+  }
   newInputs.clear();
   newOutputs.clear();
-  return success(succeeded(oldArguments.finish()) && allUpdated);
+  return success(allUpdated);
 }
 
 /// Moves the operations between `previous` (or the start of the block) and
@@ -285,8 +392,20 @@ LogicalResult PortConverterImpl::updateInstance(InstanceOp instance) {
        llvm::zip_equal(loweredOutputs, instance.getResults()))
     conversion->mapOutputSignals(before, instance, result, newOperands,
                                  newResults);
-  assert(!llvm::is_contained(newOperands, Value()) &&
-         "a conversion left an operand unset");
+  bool allConnected = true;
+  for (auto [inputId, operand] : llvm::enumerate(newOperands)) {
+    if (operand)
+      continue;
+    operand = createStandIn(before, loc, type.getInputType(inputId));
+    // The origins are known unless the module has changed since `run`.
+    InFlightDiagnostic error =
+        inputId < newInputOrigins.size()
+            ? emitSlip(loc, newInputOrigins[inputId], /*atInstance=*/true)
+            : emitError(loc) << "a conversion ";
+    error << "gave instance '" << instance.getInstanceName()
+          << "' no operand for port '" << type.getInputName(inputId) << "'";
+    allConnected = false;
+  }
 
   before.setInsertionPoint(instance);
   auto rebuilt = InstanceOp::create(
@@ -305,7 +424,15 @@ LogicalResult PortConverterImpl::updateInstance(InstanceOp instance) {
 
   moduleNode->getGraph().replaceInstance(instance, rebuilt);
   instance->dropAllReferences();
-  detachUses(instance.getResults(), backedges);
+  for (auto [result, conversion] :
+       llvm::zip_equal(instance.getResults(), loweredOutputs)) {
+    if (!standIn(result, before))
+      continue;
+    emitSlip(loc, conversion->origPort, /*atInstance=*/true)
+        << "left the old result of instance '" << instance.getInstanceName()
+        << "' in use";
+    allConnected = false;
+  }
   instance.erase();
-  return backedges.finish();
+  return success(succeeded(backedges.finish()) && allConnected);
 }

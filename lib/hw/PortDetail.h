@@ -49,6 +49,27 @@ PortInfo getInstancePort(mlir::Operation *instance, bool isOutput, size_t index,
 ModuleType getInstanceModuleType(ModuleType type, mlir::ArrayAttr parameters,
                                  mlir::Location loc);
 
+/// Returns the location of `port`, or that of `op` if the port has none. A
+/// port stored without a location reads as being at an unknown one.
+inline mlir::Location getPortLocOr(const PortInfo &port, mlir::Operation *op) {
+  bool hasLoc = port.loc && !llvm::isa<mlir::UnknownLoc>(port.loc);
+  return hasLoc ? mlir::Location(port.loc) : op->getLoc();
+}
+
+/// Returns the name of `port`, which is empty if it has none.
+inline llvm::StringRef getPortName(const PortInfo &port) {
+  return port.name ? port.name.getValue() : "";
+}
+
+/// Checks that `symbol`, the inner symbol of a port or value of type `from`
+/// that is replaced by ports or values of the types `to`, still names what it
+/// named. The symbol of the whole goes with the first of them; one on a field
+/// stays only where a single one nests its fields alike. Otherwise reports it
+/// through `emitError`, which starts the message.
+mlir::LogicalResult
+checkSymbolsSurvive(InnerSymAttr symbol, mlir::Type from, mlir::TypeRange to,
+                    llvm::function_ref<mlir::InFlightDiagnostic()> emitError);
+
 } // namespace sarnic::hw
 
 #endif // SARNIC_LIB_HW_PORTDETAIL_H

@@ -120,13 +120,17 @@ struct ConversionPatternsTest : DesignTest {
         applyFullConversion(*design, target, std::move(patterns), config));
   }
 
-  /// Expects that the conversion of `text` fails and leaves it as it was.
-  void expectRefusal(StringRef text, bool inPlace) {
+  /// Expects that the conversion of `text` fails and leaves it as it was, with
+  /// `error` before the driver's own, if it is given.
+  void expectRefusal(StringRef text, bool inPlace, StringRef error = "") {
     SCOPED_TRACE(text.str());
     ASSERT_TRUE(load(text));
     matchFailures.clear();
     EXPECT_FALSE(convert(inPlace));
-    EXPECT_EQ(takeDiagnostics().size(), 1u);
+    Strings diagnostics = takeDiagnostics();
+    EXPECT_EQ(diagnostics.size(), error.empty() ? 1u : 2u);
+    if (!error.empty() && !diagnostics.empty())
+      EXPECT_EQ(diagnostics.front(), error.str());
     expectDesign(text);
   }
 
@@ -170,23 +174,30 @@ TEST_P(EitherDriverTest, AnyOperationIsRebuilt) {
 }
 
 TEST_P(EitherDriverTest, RebuildingIsRefused) {
-  for (const char *text : {
-           R"("test.op"() {type = f32} : () -> ())",
-           R"("test.op"() {type = () -> i16} : () -> ())",
-           R"(%0 = "test.op"() : () -> i16)",
+  const char *lostInOut = "cannot convert port 'a': an inout port must "
+                          "convert to inout types, but '!hw.inout<i2>' "
+                          "converts to 'i2'";
+  for (auto [text, error] :
+       std::initializer_list<std::pair<const char *, const char *>>{
+           {R"("test.op"() {type = f32} : () -> ())", ""},
+           {R"("test.op"() {type = () -> i16} : () -> ())", ""},
+           {R"(%0 = "test.op"() : () -> i16)", ""},
            // The number of results would stay, but not their meaning.
-           R"(%0:2 = "test.op"() : () -> (i0, i16))",
-           R"("test.op"() ({^entry(%a : f32): "test.end"() : () -> ()})
+           {R"(%0:2 = "test.op"() : () -> (i0, i16))", ""},
+           {R"("test.op"() ({^entry(%a : f32): "test.end"() : () -> ()})
                   : () -> ())",
-           R"("test.op"() ({"test.end"() : () -> ()
+            ""},
+           {R"("test.op"() ({"test.end"() : () -> ()
                                ^next(%a : f32): "test.end"() : () -> ()})
                   : () -> ())",
-           "hw.module.extern @M(in %a : i16)",
-           "hw.module @M(inout %a : i2) {}",
+            ""},
+           {"hw.module.extern @M(in %a : i16)", ""},
+           {"hw.module @M(inout %a : i2) {}", lostInOut},
        }) {
-    expectRefusal(text, /*inPlace=*/false);
-    EXPECT_TRUE(llvm::is_contained(matchFailures, "type conversion failed"))
-        << text;
+    expectRefusal(text, /*inPlace=*/false, error);
+    if (StringRef(error).empty())
+      EXPECT_TRUE(llvm::is_contained(matchFailures, "type conversion failed"))
+          << text;
   }
 }
 
@@ -213,12 +224,15 @@ TEST_P(EitherDriverTest, AttributesAndLocationsFollowTheirPort) {
 }
 
 TEST_P(EitherDriverTest, SignatureIsRefused) {
-  for (const char *text : {
-           "hw.module @M(in %a : i8, in %b : f32) {}",
-           "hw.module.extern @M(in %a : i8, out y : f32)",
-           "hw.module @M(in %a : i8, inout %b : i2) {}",
+  for (auto [text, error] :
+       std::initializer_list<std::pair<const char *, const char *>>{
+           {"hw.module @M(in %a : i8, in %b : f32) {}", ""},
+           {"hw.module.extern @M(in %a : i8, out y : f32)", ""},
+           {"hw.module @M(in %a : i8, inout %b : i2) {}",
+            "cannot convert port 'b': an inout port must convert to inout "
+            "types, but '!hw.inout<i2>' converts to 'i2'"},
        })
-    expectRefusal(text, /*inPlace=*/true);
+    expectRefusal(text, /*inPlace=*/true, error);
 }
 
 TEST_F(ConversionPatternsTest, LaterFailureRestoresTheSignature) {

@@ -81,6 +81,55 @@ struct Split : PortConversion {
   PortInfo high;
 };
 
+/// Splits a port, but gives an instance only the first of its new operands.
+struct SplitForgettingAnOperand : Split {
+  using Split::Split;
+
+  void mapInputSignals(OpBuilder &builder, Operation *instance, Value oldValue,
+                       SmallVectorImpl<Value> &newOperands,
+                       ArrayRef<Backedge> newResults) override {
+    Split::mapInputSignals(builder, instance, oldValue, newOperands,
+                           newResults);
+    newOperands[high.argNum] = {};
+  }
+};
+
+/// Replaces an input by one of the type in its attribute `test.to`, behind a
+/// `test.cast` at either end.
+struct Retype : PortConversion {
+  using PortConversion::PortConversion;
+
+  Type getNewType() {
+    return cast<TypeAttr>(origPort.attrs.get("test.to")).getValue();
+  }
+  static Value cast(OpBuilder builder, Value value, Type type) {
+    return builder
+        .create(value.getLoc(), builder.getStringAttr("test.cast"), value, type)
+        ->getResult(0);
+  }
+
+  void buildInputSignals() override {
+    Value argument =
+        converter.createNewInput(origPort, "", getNewType(), newPort);
+    if (bodyBlock)
+      bodyBlock->getArgument(origPort.argNum)
+          .replaceAllUsesWith(cast(OpBuilder::atBlockBegin(bodyBlock), argument,
+                                   origPort.type));
+  }
+  void buildOutputSignals() override {}
+
+  void mapInputSignals(OpBuilder &builder, Operation *, Value oldValue,
+                       SmallVectorImpl<Value> &newOperands,
+                       ArrayRef<Backedge>) override {
+    newOperands[newPort.argNum] = cast(builder, oldValue, getNewType());
+  }
+  void mapOutputSignals(OpBuilder &, Operation *, Value,
+                        SmallVectorImpl<Value> &, ArrayRef<Backedge>) override {
+  }
+
+  PortInfo newPort;
+};
+
 /// Applies `Conversion` to the ports of the given names.
 template <typename Conversion>
 struct ByName : PortConversionBuilder {
@@ -99,12 +148,12 @@ struct ByName : PortConversionBuilder {
 };
 
 struct PortConverterTest : DesignTest {
-  /// Converts `ports` of the module `M`. All calls share one graph.
+  /// Converts `ports` of `module`. All calls share one graph.
   template <typename Conversion>
-  bool convert(Strings ports) {
+  bool convert(Strings ports, StringRef module = "M") {
     if (!graph)
       graph.emplace(*design);
-    PortConverterImpl converter(graph->lookup(lookup("M")));
+    PortConverterImpl converter(graph->lookup(lookup(module)));
     converter.conversionBuilder =
         std::make_unique<ByName<Conversion>>(converter, std::move(ports));
     return succeeded(converter.run());
@@ -118,7 +167,8 @@ struct PortConverterTest : DesignTest {
 TEST_F(PortConverterTest, SplitKeepsEverythingElse) {
   ASSERT_TRUE(load(R"(
     hw.module @M(
-        out y : i8 loc("y"), in %a : i8 {x.lost} loc("a"),
+        out y : i8 {hw.exportPort = #hw<innerSym@py>} loc("y"),
+        in %a : i8 {hw.exportPort = #hw<innerSym@pa>, x.lost} loc("a"),
         inout %io : i1 {hw.exportPort = #hw<innerSym@io>, x.kept} loc("io"),
         out z : i4 {hw.verilogName = "Z"} loc("z"), in %b : i4 loc("b"),
         inout %c : !hw.inout<i2> loc("c")) {
@@ -133,13 +183,16 @@ TEST_F(PortConverterTest, SplitKeepsEverythingElse) {
       "test.sink"(%y) : (i8) -> ()
       hw.output %z : i4
     }
-    hw.hierpath @path [@Top::@u, @M::@io])"));
+    hw.hierpath @path [@Top::@u, @M::@io]
+    hw.hierpath @pa [@Top::@u, @M::@pa]
+    hw.hierpath @py [@Top::@u, @M::@py])"));
   ASSERT_TRUE(convert<Split>({"a", "y"}));
   expectDesign(R"(
     hw.module @M(
-        in %a_0 : i8, in %a_1 : i8,
+        in %a_0 : i8 {hw.exportPort = #hw<innerSym@pa>}, in %a_1 : i8,
         inout %io : i1 {hw.exportPort = #hw<innerSym@io>, x.kept}, in %b : i4,
-        inout %c : !hw.inout<i2>, out y_0 : i8, out y_1 : i8,
+        inout %c : !hw.inout<i2>,
+        out y_0 : i8 {hw.exportPort = #hw<innerSym@py>}, out y_1 : i8,
         out z : i4 {hw.verilogName = "Z"}) {
       %a = "test.join"(%a_0, %a_1) : (i8, i8) -> i8
       "test.sink"(%io) : (!hw.inout<i1>) -> ()
@@ -157,7 +210,9 @@ TEST_F(PortConverterTest, SplitKeepsEverythingElse) {
       "test.sink"(%y) : (i8) -> ()
       hw.output %z : i4
     }
-    hw.hierpath @path [@Top::@u, @M::@io])");
+    hw.hierpath @path [@Top::@u, @M::@io]
+    hw.hierpath @pa [@Top::@u, @M::@pa]
+    hw.hierpath @py [@Top::@u, @M::@py])");
   EXPECT_EQ(locNames(lookup("M").getAllPortLocs()), "a a io b c y y z");
   auto rebuilt = graph->lookup(lookup("M"))->uses().begin()->getInstance();
   EXPECT_EQ(str(rebuilt.getLoc()), R"(loc("u"))");
@@ -284,22 +339,91 @@ TEST_F(PortConverterTest, NothingChangesWithoutWorkOrOnRefusal) {
   EXPECT_TRUE(convert<Drop>({"y"}));
 }
 
-TEST_F(PortConverterTest, DroppingAPortInUseIsAnError) {
-  ASSERT_TRUE(load(R"(
-    hw.module @M(in %a : i1, out y : i2) {
-      %y = "test.gate"(%a) : (i1) -> i2
+TEST_F(PortConverterTest, SlipsOfAConversionAreErrors) {
+  const char *text = R"(
+    hw.module @M(in %a : i1 {hw.exportPort = #hw<innerSym@pa>}, in %b : i1,
+        in %f : !hw.array<2xi1>
+            {hw.exportPort = #hw<innerSym[<@pf,1,public>]>, test.to = i2},
+        in %g : !hw.array<2xi1> {hw.exportPort = #hw<innerSym[<@pg,1,public>]>,
+                                 test.to = !hw.array<2xi3>},
+        out y : i2) {
+      %y = "test.gate"(%a, %b, %f, %g)
+          : (i1, i1, !hw.array<2xi1>, !hw.array<2xi1>) -> i2
+      hw.instance "l" @Leaf(x: %b: i1) -> ()
       hw.output %y : i2
     }
-    hw.module @Top(in %a : i1, out y : i2) {
-      %y = hw.instance "u" @M(a: %a: i1) -> (y: i2)
+    hw.module.extern @Leaf(in %x : i1)
+    hw.module @Top(in %a : i1, in %f : !hw.array<2xi1>, out y : i2) {
+      %y = hw.instance "u" sym @u @M(a: %a: i1, b: %a: i1,
+          f: %f: !hw.array<2xi1>, g: %f: !hw.array<2xi1>) -> (y: i2)
       hw.output %y : i2
-    })"));
-  for (auto [port, type] : {std::pair{"a", "'i1'"}, {"y", "'i2'"}}) {
-    EXPECT_FALSE(convert<Drop>({port}));
+    }
+    hw.hierpath @pa [@Top::@u, @M::@pa]
+    hw.hierpath @pg [@Top::@u, @M::@pg])";
+  struct Case {
+    const char *slip;
+    std::function<bool()> convert;
+    /// Empty if the conversion succeeds.
+    std::string error;
+    /// Whether a failure leaves the design as it was.
+    bool changesNothing;
+  };
+  const Case cases[] = {
+      {"a port with a symbol goes", [&] { return convert<Drop>({"a"}); },
+       "cannot convert port 'a' of module 'M': inner symbol 'pa' on field 0 "
+       "of 'i1' has no place in no converted type",
+       true},
+      {"a symbol on a field meets other fields",
+       [&] { return convert<Retype>({"f"}); },
+       "cannot convert port 'f' of module 'M': inner symbol 'pf' on field 1 "
+       "of '!hw.array<2xi1>' has no place in the converted type 'i2'",
+       true},
+      {"a symbol on a field meets two ports",
+       [&] { return convert<Split>({"f"}); },
+       "cannot convert port 'f' of module 'M': inner symbol 'pf' on field 1 "
+       "of '!hw.array<2xi1>' has no place in the converted types "
+       "'!hw.array<2xi1>', '!hw.array<2xi1>'",
+       true},
+      {"a symbol on a field meets the same fields",
+       [&] { return convert<Retype>({"g"}); }, "", false},
+      {"the body argument stays in use", [&] { return convert<Drop>({"b"}); },
+       "buildInputSignals of port 'b' of module 'M' left the old body "
+       "argument in use",
+       false},
+      {"an instance result stays in use", [&] { return convert<Drop>({"y"}); },
+       "mapOutputSignals of port 'y' of module 'M' left the old result of "
+       "instance 'u' in use",
+       false},
+      {"an instance operand stays unset",
+       [&] { return convert<SplitForgettingAnOperand>({"b"}); },
+       "mapInputSignals of port 'b' of module 'M' gave instance 'u' no "
+       "operand for port 'b_1'",
+       false},
+  };
+  for (const Case &test : cases) {
+    SCOPED_TRACE(test.slip);
+    ASSERT_TRUE(load(text));
+    graph.reset();
+    EXPECT_EQ(test.convert(), test.error.empty());
     EXPECT_EQ(takeDiagnostics(),
-              Strings{std::string("placeholder of type ") + type +
-                      " is still in use, but was given no value"});
-    EXPECT_TRUE(succeeded(verify(*design)));
+              test.error.empty() ? Strings() : Strings{test.error});
+    if (test.changesNothing) {
+      expectDesign(text);
+      // The graph has followed the body.
+      EXPECT_TRUE(convert<Split>({"x"}, "Leaf"));
+      EXPECT_TRUE(succeeded(verify(*design))) << str(*design);
+      continue;
+    }
+    // What a conversion left undone stays visible, but the design verifies.
+    EXPECT_TRUE(succeeded(verify(*design))) << str(*design);
+    EXPECT_EQ(str(*design).find("builtin.unrealized_conversion_cast") !=
+                  std::string::npos,
+              !test.error.empty());
+    if (test.error.empty()) {
+      EXPECT_TRUE(succeeded(hw::detail::verifyInnerRefNamespace(*design)));
+      EXPECT_EQ(str(lookup("M").getPort(3).getSym()),
+                "#hw<innerSym[<@pg,1,public>]>");
+    }
   }
 }
 

@@ -124,6 +124,7 @@ TEST_F(PortEditingTest, PortsThatAnEditLeavesStayAsTheyWere) {
     /// Otherwise a declaration stays as it was.
     bool editsDeclarations = false;
   };
+  PortInfo inserted = port(kIn, "n");
   auto asMutable = [](HWModuleLike module) {
     return cast<HWMutableModuleLike>(*module);
   };
@@ -156,6 +157,37 @@ TEST_F(PortEditingTest, PortsThatAnEditLeavesStayAsTheyWere) {
            definition.insertInput(2, name("p"), builder.getI1Type());
        },
        "a b c d y z"},
+      // The caller brings the arguments of a body in step, before or after.
+      {"erasure, then of the argument",
+       [&](HWModuleLike module) {
+         asMutable(module).erasePorts({1}, {});
+         if (auto definition = dyn_cast<HWModuleOp>(*module))
+           definition.getBodyBlock()->eraseArgument(1);
+       },
+       "a c d y z", true},
+      {"erasure of the argument, then of the port",
+       [&](HWModuleLike module) {
+         if (auto definition = dyn_cast<HWModuleOp>(*module))
+           definition.getBodyBlock()->eraseArgument(1);
+         asMutable(module).erasePorts({1}, {});
+       },
+       "a c d y z", true},
+      {"insertion, then of the argument",
+       [&](HWModuleLike module) {
+         asMutable(module).insertPorts({{0, inserted}}, {});
+         if (auto definition = dyn_cast<HWModuleOp>(*module))
+           definition.getBodyBlock()->insertArgument(0u, inserted.type,
+                                                     inserted.loc);
+       },
+       "n a b c d y z", true},
+      {"insertion of the argument, then of the port",
+       [&](HWModuleLike module) {
+         if (auto definition = dyn_cast<HWModuleOp>(*module))
+           definition.getBodyBlock()->insertArgument(0u, inserted.type,
+                                                     inserted.loc);
+         asMutable(module).insertPorts({{0, inserted}}, {});
+       },
+       "n a b c d y z", true},
       {"outputs of a definition",
        [&](HWModuleLike module) {
          if (auto definition = dyn_cast<HWModuleOp>(*module))
@@ -174,6 +206,10 @@ TEST_F(PortEditingTest, PortsThatAnEditLeavesStayAsTheyWere) {
       std::map<std::string, std::string> before;
       for (const PortInfo &port : module.getPortList())
         before[port.name.str()] = describe(port);
+      // An inserted port keeps nothing but its symbol, of which it has none.
+      PortInfo expectedInsertion = inserted;
+      expectedInsertion.attrs = DictionaryAttr::get(&context);
+      before["n"] = describe(expectedInsertion);
       test.apply(module);
 
       Strings expected, kept;

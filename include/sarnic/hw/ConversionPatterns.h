@@ -10,8 +10,8 @@ namespace sarnic {
 /// function and module types. Only block arguments may convert to other than
 /// one type, an inout port must stay one, and inner symbols must keep their
 /// fields, as docs/architecture.md says. Otherwise the match fails, with
-/// nothing changed; an inner symbol that would lose its field is reported as
-/// an error.
+/// nothing changed; an inner symbol that would lose its field, and an inout
+/// port that would become another kind of port, are reported as errors.
 mlir::LogicalResult doTypeConversion(mlir::Operation *op,
                                      mlir::ValueRange operands,
                                      mlir::ConversionPatternRewriter &rewriter,
@@ -26,7 +26,7 @@ namespace hw {
 /// A port becomes as many ports as its type converts to. Each has its name,
 /// direction, location and attributes, but only the first its inner symbol,
 /// which must keep its fields as for `doTypeConversion`. An inout port is
-/// converted by its inout type, and must stay one.
+/// converted by its inout type, and must stay one, else it is reported.
 void populateHWModuleLikeTypeConversionPattern(
     llvm::StringRef opName, mlir::RewritePatternSet &patterns,
     const mlir::TypeConverter &typeConverter);

@@ -10,6 +10,7 @@
 //   if (failed(converter.run()))
 //     ...
 
+#include "mlir/IR/IRMapping.h"
 #include "sarnic/hw/HWOps.h"
 #include "sarnic/support/BackedgeBuilder.h"
 #include "sarnic/support/InstanceGraph.h"
@@ -33,8 +34,9 @@ public:
 
   /// Connect the new ports at one instance. `oldValue` is the operand or result
   /// of `instance` for the original port; the uses of a result must be
-  /// replaced. Each new port has a place in `newOperands`, to be filled, or in
-  /// `newResults`, at its `argNum`. `builder` inserts before `instance`.
+  /// replaced. Each new port has a place in `newOperands`, or in `newResults`,
+  /// at its `argNum`; the conversion that created an input fills its place.
+  /// `builder` inserts before `instance`.
   virtual void mapInputSignals(mlir::OpBuilder &builder,
                                mlir::Operation *instance, mlir::Value oldValue,
                                llvm::SmallVectorImpl<mlir::Value> &newOperands,
@@ -46,7 +48,8 @@ public:
 
   /// Create any number of ports, of either direction, through `converter`. In a
   /// body, the original port is the argument, whose uses must be replaced, or
-  /// the terminator's operand at `origPort.argNum`.
+  /// the terminator's operand at `origPort.argNum`. The first port created for
+  /// `origPort` takes its inner symbol.
   virtual void buildInputSignals() = 0;
   virtual void buildOutputSignals() = 0;
 
@@ -89,9 +92,25 @@ public:
   /// the new outputs, each in the order of creation, and rebuilds every
   /// instance that the graph knows. The graph stays up to date.
   ///
+  /// The inner symbol of a port that is not untouched goes to the first port
+  /// created for it, as type conversion moves it (docs/architecture.md): a
+  /// symbol on a field only if that is the only port, and its fields nest as
+  /// before.
+  ///
   /// Fails with nothing changed if a conversion cannot be built or initialised,
-  /// or an `HWInstanceLike` of the module is no `hw.instance`. Fails afterwards
-  /// if a conversion has left the value of its original port in use.
+  /// an `HWInstanceLike` of the module is no `hw.instance`, or an inner symbol
+  /// has no place among the new ports, which is reported with the port and the
+  /// symbol. In that last case the conversions have built already, and a body
+  /// is put back as a copy of what it was before: operations of it that the
+  /// caller holds are gone, and what the conversions built elsewhere stays.
+  /// The copy is taken only if a port that a conversion changes has a symbol.
+  ///
+  /// Fails with the module and all instances converted if a conversion left a
+  /// body argument or an instance result of its original port in use, or an
+  /// operand of its new ports unset. An operandless
+  /// `builtin.unrealized_conversion_cast` then stands in for each of these
+  /// values, so that no use dangles, and an error names the module, the port
+  /// and the method of the conversion that was to replace or set the value.
   mlir::LogicalResult run();
 
   /// Creates `newPort`, an input with the location of `origPort` and its name
@@ -112,8 +131,8 @@ public:
   /// Replaces an instance with the old ports by one with the new, once `run`
   /// has changed them. Of its discardable attributes only those of dialects are
   /// kept. In a region with dominance, what the conversions built from the new
-  /// results is moved after the new instance. Fails if a conversion leaves an
-  /// old result in use.
+  /// results is moved after the new instance. Fails, as `run` does, if a
+  /// conversion leaves an old result in use or an operand unset.
   mlir::LogicalResult updateInstance(InstanceOp instance);
 
   /// Returns the module whose ports are converted.
@@ -143,7 +162,24 @@ private:
   mlir::FailureOr<bool> chooseConversions();
   PortInfo addNewPort(const PortInfo &origPort, const llvm::Twine &suffix,
                       mlir::Type type, ModulePort::Direction direction);
-  void replacePorts(BackedgeBuilder &backedges);
+  /// Returns whether a port whose conversion changes it has an inner symbol.
+  bool changesSymbols() const;
+  /// Gives the inner symbol of each changed port to the ports that replace it.
+  mlir::LogicalResult moveSymbols();
+  /// Puts back `saved`, a copy of the body as it was.
+  void restoreBody(mlir::Region &saved, mlir::IRMapping &copies);
+  /// Returns, for each old argument of the body that is still in use, what
+  /// stands in for it and the port.
+  llvm::SmallVector<std::pair<mlir::Operation *, PortInfo>> replacePorts();
+  /// Starts an error about the method that a conversion of `origPort` runs in
+  /// the body or, if `atInstance` is set, at an instance.
+  mlir::InFlightDiagnostic emitSlip(mlir::Location loc,
+                                    const PortInfo &origPort, bool atInstance);
+
+  /// The original port of each new port, in the order of `newInputs` and
+  /// `newOutputs`.
+  llvm::SmallVector<PortInfo, 0> newInputOrigins;
+  llvm::SmallVector<PortInfo, 0> newOutputOrigins;
 };
 
 } // namespace sarnic::hw

@@ -56,12 +56,18 @@ PortLists::PortLists(MLIRContext *context, ArrayRef<PortInfo> ports) {
   }
 }
 
-void hw::setAllPorts(HWModuleLike module, ArrayRef<PortInfo> ports) {
-  PortLists lists(module.getContext(), ports);
+/// Replaces the ports of `module` with their attributes, but not their
+/// locations.
+static void setPortsAndAttrs(HWModuleLike module, const PortLists &lists) {
   // Otherwise the new type would first have the old dictionaries carried over.
   module.removeAllPortAttrs();
   module.setHWModuleType(lists.type);
   module.setAllPortAttrs(lists.attrs);
+}
+
+void hw::setAllPorts(HWModuleLike module, ArrayRef<PortInfo> ports) {
+  PortLists lists(module.getContext(), ports);
+  setPortsAndAttrs(module, lists);
   module.setAllPortLocsAttrs(lists.locs);
 }
 
@@ -76,17 +82,22 @@ Location HWModuleOp::getPortLoc(size_t portId) {
                                     : UnknownLoc::get(getContext());
 }
 
+/// Stores the locations of the outputs of `module`, of all `locs`.
+static void setOutputLocs(HWModuleOp module, ArrayRef<Attribute> locs) {
+  ModuleType type = module.getModuleType();
+  SmallVector<Attribute> resultLocs;
+  for (size_t outputId : llvm::seq(type.getNumOutputs()))
+    resultLocs.push_back(locs[type.getPortIdForOutputId(outputId)]);
+  module.setResultLocsAttr(ArrayAttr::get(module.getContext(), resultLocs));
+}
+
 void HWModuleOp::setAllPortLocsAttrs(ArrayRef<Attribute> locs) {
   ModuleType type = getModuleType();
   for (auto [argument, inputId] :
        llvm::zip(getBody().getArguments(), llvm::seq(type.getNumInputs())))
     argument.setLoc(
         cast<LocationAttr>(locs[type.getPortIdForInputId(inputId)]));
-
-  SmallVector<Attribute> resultLocs;
-  for (size_t outputId : llvm::seq(type.getNumOutputs()))
-    resultLocs.push_back(locs[type.getPortIdForOutputId(outputId)]);
-  setResultLocsAttr(ArrayAttr::get(getContext(), resultLocs));
+  setOutputLocs(*this, locs);
 }
 
 /// Returns `port` with nothing of its attributes but its inner symbol.
@@ -137,7 +148,15 @@ void hw::modifyModulePorts(HWModuleLike module, PortEdits inputs,
   SmallVector<PortInfo> newPorts;
   modifyModuleArgs(oldPorts, /*inputs=*/true, inputs, newPorts);
   modifyModuleArgs(oldPorts, /*inputs=*/false, outputs, newPorts);
-  setAllPorts(module, newPorts);
+  PortLists lists(module.getContext(), newPorts);
+  setPortsAndAttrs(module, lists);
+  // The arguments of a body hold the locations of the inputs. The caller
+  // inserts and erases them, before the edit or after it, so they need not
+  // stand where the new ports do yet.
+  if (auto definition = dyn_cast<HWModuleOp>(*module))
+    setOutputLocs(definition, lists.locs);
+  else
+    module.setAllPortLocsAttrs(lists.locs);
 }
 
 std::pair<StringAttr, BlockArgument>
@@ -146,16 +165,9 @@ HWModuleOp::insertInput(unsigned index, StringAttr name, Type type) {
   for (size_t portId : llvm::seq(getNumPorts()))
     names.newName(getModuleType().getPortName(portId));
   name = StringAttr::get(getContext(), names.newName(name.getValue()));
-
-  // The edit writes the locations to the arguments by position, before the new
-  // one is there, so they are put right afterwards.
-  SmallVector<Location> locs = getInputLocs();
-  locs.insert(locs.begin() + index, UnknownLoc::get(getContext()));
   insertPorts({{index, PortInfo{{name, type, ModulePort::Input}}}}, {});
-  BlockArgument argument =
-      getBodyBlock()->insertArgument(index, type, locs[index]);
-  for (auto [other, loc] : llvm::zip(getBodyBlock()->getArguments(), locs))
-    other.setLoc(loc);
+  BlockArgument argument = getBodyBlock()->insertArgument(
+      index, type, UnknownLoc::get(getContext()));
   return {name, argument};
 }
 
