@@ -69,7 +69,7 @@ ArrayLayout::projectToChildFieldID(uint64_t fieldID, uint64_t index) const {
 
 LogicalResult ArrayType::verify(function_ref<InFlightDiagnostic()> emitError,
                                 Type elementType, Attribute) {
-  if (hasHWInOutType(elementType))
+  if (holdsInOutTypeOutsideArrays(elementType))
     return emitError() << "hw.array cannot contain InOut types";
   return success();
 }

@@ -39,17 +39,31 @@ bool hw::isHWValueType(Type type) {
       .Default(false);
 }
 
-bool hw::hasHWInOutType(Type type) {
-  return TypeSwitch<Type, bool>(getCanonicalType(type))
+/// Returns whether `type` is or holds an inout type, searching no deeper than
+/// the types that `isFree` vouches for.
+static bool holdsInOutType(Type type, function_ref<bool(Type)> isFree) {
+  Type canonical = getCanonicalType(type);
+  if (isFree(canonical))
+    return false;
+  auto search = [&](Type inner) { return holdsInOutType(inner, isFree); };
+  return TypeSwitch<Type, bool>(canonical)
       .Case([](InOutType) { return true; })
       .Case<ArrayType, UnpackedArrayType>(
-          [](auto array) { return hasHWInOutType(array.getElementType()); })
-      .Case([](StructType structType) {
-        return llvm::any_of(structType.getElements(), [](const auto &field) {
-          return hasHWInOutType(field.type);
+          [&](auto array) { return search(array.getElementType()); })
+      .Case([&](StructType structType) {
+        return llvm::any_of(structType.getElements(), [&](const auto &field) {
+          return search(field.type);
         });
       })
       .Default(false);
+}
+
+bool hw::hasHWInOutType(Type type) {
+  return holdsInOutType(type, [](Type) { return false; });
+}
+
+bool hw::holdsInOutTypeOutsideArrays(Type type) {
+  return holdsInOutType(type, llvm::IsaPred<ArrayType>);
 }
 
 bool hw::isHWIntegerType(Type type) {
