@@ -91,7 +91,7 @@ Type ArrayType::getTypeAtIndex(Attribute) const { return getElementType(); }
 LogicalResult
 UnpackedArrayType::verify(function_ref<InFlightDiagnostic()> emitError,
                           Type elementType, Attribute) {
-  if (!isHWValueType(elementType))
+  if (!isValueTypeOutsideUnpackedArrays(elementType))
     return emitError() << "invalid element for uarray type";
   return success();
 }

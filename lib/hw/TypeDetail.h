@@ -21,6 +21,10 @@ T getUnverified(mlir::MLIRContext *context, Parameters... parameters) {
 /// array nested d deep is thus searched in d steps rather than d^2.
 bool holdsInOutTypeOutsideArrays(mlir::Type type);
 
+/// Returns whether `type` is a value type, taking the unpacked arrays that it
+/// holds for value types, as their own verifier found them when they were made.
+bool isValueTypeOutsideUnpackedArrays(mlir::Type type);
+
 /// The element count of an array whose size is not a constant.
 constexpr uint64_t kUnknownCount = ~uint64_t(0);
 
