@@ -93,6 +93,19 @@ hw.module @all_fields_written_with_alias(
   hw.output %2, %3 : !ab, !ab
 }
 
+// Updates that rebuild to the same take the same updates.
+// CHECK-LABEL: @same_rebuilds(
+hw.module @same_rebuilds(in %s: !ab, in %x: i8, in %b: !byte, out o0: !ab, out o1: !ab) {
+  %0 = "hw.struct_inject"(%s, %b) <{fieldIndex = 1 : i32}> : (!ab, !byte) -> !ab
+  %1 = hw.struct_inject %0["a"], %x : !ab
+  %2 = "hw.struct_inject"(%1, %b) <{fieldIndex = 1 : i32}> : (!ab, !byte) -> !ab
+  %3 = hw.struct_inject %2["a"], %x : !ab
+  // CHECK-NEXT: %[[A:.+]] = hw.struct_inject %s["a"], %x
+  // CHECK-NEXT: %[[B:.+]] = hw.struct_inject(%[[A]], %b) <{fieldIndex = 1 : i32}>
+  // CHECK-NEXT: hw.output %[[B]], %[[B]] :
+  hw.output %2, %3 : !ab, !ab
+}
+
 // The updates that remain are put in the order of the fields.
 // CHECK-LABEL: @field_written_twice(
 hw.module @field_written_twice(in %s: !abc, in %x: i8, in %y: i8, in %z: i8, out o: !abc) {

@@ -246,14 +246,22 @@ static LogicalResult replaceByCreation(StructInjectOp op, const Writes &writes,
   return success();
 }
 
+/// The updates that rebuilt the older updates of a chain, by input, field and
+/// value, which the rebuilds of newer ones take rather than make them again.
+using Rebuilt = llvm::DenseMap<std::tuple<Value, uint32_t, Value>, Value>;
+
 // inject(inject(x, f, a), f, b) -> inject(x, f, b)
 static LogicalResult dropOverwritten(StructInjectOp op, Value root,
-                                     const Writes &writes,
+                                     const Writes &writes, Rebuilt &rebuilt,
                                      PatternRewriter &rewriter) {
   rewriter.setInsertionPoint(op);
-  for (auto [index, value] : writes.inFieldOrder())
-    root = StructInjectOp::create(rewriter, op.getLoc(), op.getType(), root,
-                                  index, value);
+  for (auto [index, value] : writes.inFieldOrder()) {
+    Value &update = rebuilt[{root, index, value}];
+    if (!update)
+      update = StructInjectOp::create(rewriter, op.getLoc(), op.getType(), root,
+                                      index, value);
+    root = update;
+  }
   return replaceWith(rewriter, op, root);
 }
 
@@ -308,6 +316,7 @@ LogicalResult StructInjectOp::canonicalize(StructInjectOp op,
   for (StructInjectOp update : llvm::reverse(ring))
     all.add(update);
   Writes written;
+  Rebuilt rebuilt;
   bool changed = false;
   for (auto [count, update] : llvm::enumerate(llvm::reverse(updates))) {
     all.add(update);
@@ -320,8 +329,8 @@ LogicalResult StructInjectOp::canonicalize(StructInjectOp op,
         succeeded(replaceByCreation(update, all, rewriter)))
       changed = true;
     else if (written.size() <= count)
-      changed |=
-          succeeded(dropOverwritten(update, chain.root, written, rewriter));
+      changed |= succeeded(
+          dropOverwritten(update, chain.root, written, rebuilt, rewriter));
   }
   return success(changed);
 }
