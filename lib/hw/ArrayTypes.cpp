@@ -69,7 +69,7 @@ ArrayLayout::projectToChildFieldID(uint64_t fieldID, uint64_t index) const {
 
 LogicalResult ArrayType::verify(function_ref<InFlightDiagnostic()> emitError,
                                 Type elementType, Attribute) {
-  if (hasHWInOutType(elementType))
+  if (holdsInOutTypeOutsideArrays(elementType))
     return emitError() << "hw.array cannot contain InOut types";
   return success();
 }
@@ -91,7 +91,7 @@ Type ArrayType::getTypeAtIndex(Attribute) const { return getElementType(); }
 LogicalResult
 UnpackedArrayType::verify(function_ref<InFlightDiagnostic()> emitError,
                           Type elementType, Attribute) {
-  if (!isHWValueType(elementType))
+  if (!isValueTypeOutsideUnpackedArrays(elementType))
     return emitError() << "invalid element for uarray type";
   return success();
 }

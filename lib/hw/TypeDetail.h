@@ -16,6 +16,15 @@ T getUnverified(mlir::MLIRContext *context, Parameters... parameters) {
   return mlir::detail::TypeUniquer::get<T>(context, parameters...);
 }
 
+/// Returns whether `type` is or holds an inout type outside the packed arrays
+/// that it holds, which their own verifier searched when they were made. An
+/// array nested d deep is thus searched in d steps rather than d^2.
+bool holdsInOutTypeOutsideArrays(mlir::Type type);
+
+/// Returns whether `type` is a value type, taking the unpacked arrays that it
+/// holds for value types, as their own verifier found them when they were made.
+bool isValueTypeOutsideUnpackedArrays(mlir::Type type);
+
 /// The element count of an array whose size is not a constant.
 constexpr uint64_t kUnknownCount = ~uint64_t(0);
 

@@ -26,30 +26,58 @@ std::optional<int64_t> hw::getKnownBitWidth(Type type) {
   return width;
 }
 
-bool hw::isHWValueType(Type type) {
-  return TypeSwitch<Type, bool>(getCanonicalType(type))
+/// Returns whether `type` is a value type, taking those that `isKnown` vouches
+/// for as such without looking inside.
+static bool isValueType(Type type, function_ref<bool(Type)> isKnown) {
+  Type canonical = getCanonicalType(type);
+  if (isKnown(canonical))
+    return true;
+  auto check = [&](Type inner) { return isValueType(inner, isKnown); };
+  return TypeSwitch<Type, bool>(canonical)
       .Case<IntegerType, IntType, EnumType>([](Type) { return true; })
       .Case<ArrayType, UnpackedArrayType>(
-          [](auto array) { return isHWValueType(array.getElementType()); })
-      .Case<StructType, UnionType>([](auto aggregate) {
-        return llvm::all_of(aggregate.getElements(), [](const auto &field) {
-          return isHWValueType(field.type);
+          [&](auto array) { return check(array.getElementType()); })
+      .Case<StructType, UnionType>([&](auto aggregate) {
+        return llvm::all_of(aggregate.getElements(), [&](const auto &field) {
+          return check(field.type);
+        });
+      })
+      .Default(false);
+}
+
+bool hw::isHWValueType(Type type) {
+  return isValueType(type, [](Type) { return false; });
+}
+
+bool hw::isValueTypeOutsideUnpackedArrays(Type type) {
+  return isValueType(type, llvm::IsaPred<UnpackedArrayType>);
+}
+
+/// Returns whether `type` is or holds an inout type, searching no deeper than
+/// the types that `isFree` vouches for.
+static bool holdsInOutType(Type type, function_ref<bool(Type)> isFree) {
+  Type canonical = getCanonicalType(type);
+  if (isFree(canonical))
+    return false;
+  auto search = [&](Type inner) { return holdsInOutType(inner, isFree); };
+  return TypeSwitch<Type, bool>(canonical)
+      .Case([](InOutType) { return true; })
+      .Case<ArrayType, UnpackedArrayType>(
+          [&](auto array) { return search(array.getElementType()); })
+      .Case([&](StructType structType) {
+        return llvm::any_of(structType.getElements(), [&](const auto &field) {
+          return search(field.type);
         });
       })
       .Default(false);
 }
 
 bool hw::hasHWInOutType(Type type) {
-  return TypeSwitch<Type, bool>(getCanonicalType(type))
-      .Case([](InOutType) { return true; })
-      .Case<ArrayType, UnpackedArrayType>(
-          [](auto array) { return hasHWInOutType(array.getElementType()); })
-      .Case([](StructType structType) {
-        return llvm::any_of(structType.getElements(), [](const auto &field) {
-          return hasHWInOutType(field.type);
-        });
-      })
-      .Default(false);
+  return holdsInOutType(type, [](Type) { return false; });
+}
+
+bool hw::holdsInOutTypeOutsideArrays(Type type) {
+  return holdsInOutType(type, llvm::IsaPred<ArrayType>);
 }
 
 bool hw::isHWIntegerType(Type type) {

@@ -1,6 +1,7 @@
 // RUN: sarnic-opt %s --canonicalize=test-convergence=true | sarnic-opt | FileCheck %s
 // RUN: sarnic-opt %s --canonicalize='test-convergence=true top-down=false' | sarnic-opt | FileCheck %s
 
+!byte = !hw.typealias<@pkg::@byte, i8>
 !ab = !hw.struct<a: i8, b: i8>
 !abc = !hw.struct<a: i8, b: i8, c: i8>
 !named = !hw.typealias<@pkg::@named, !hw.struct<a: i8, b: i8>>
@@ -73,6 +74,36 @@ hw.module @all_fields_written(in %s: !named, in %x: i8, in %y: i8, in %z: i8, ou
   // CHECK-NEXT: hw.output
   %2 = hw.struct_inject %1["a"], %z : !named
   hw.output %2 : !named
+}
+
+// A creation cannot take a value of an alias type, but the rebuild can, and the
+// update that is also used elsewhere is rebuilt as well.
+// CHECK-LABEL: @all_fields_written_with_alias(
+hw.module @all_fields_written_with_alias(
+    in %s: !ab, in %x: i8, in %y: i8, in %b: !byte, out o0: !ab, out o1: !ab) {
+  %0 = "hw.struct_inject"(%s, %b) <{fieldIndex = 1 : i32}> : (!ab, !byte) -> !ab
+  %1 = hw.struct_inject %0["a"], %x : !ab
+  %2 = hw.struct_inject %1["a"], %y : !ab
+  %3 = hw.struct_inject %2["a"], %x : !ab
+  // CHECK-DAG: %[[X:.+]] = hw.struct_inject %s["a"], %x
+  // CHECK-DAG: %[[XB:.+]] = hw.struct_inject(%[[X]], %b) <{fieldIndex = 1 : i32}>
+  // CHECK-DAG: %[[Y:.+]] = hw.struct_inject %s["a"], %y
+  // CHECK-DAG: %[[YB:.+]] = hw.struct_inject(%[[Y]], %b) <{fieldIndex = 1 : i32}>
+  // CHECK: hw.output %[[YB]], %[[XB]] :
+  hw.output %2, %3 : !ab, !ab
+}
+
+// Updates that rebuild to the same take the same updates.
+// CHECK-LABEL: @same_rebuilds(
+hw.module @same_rebuilds(in %s: !ab, in %x: i8, in %b: !byte, out o0: !ab, out o1: !ab) {
+  %0 = "hw.struct_inject"(%s, %b) <{fieldIndex = 1 : i32}> : (!ab, !byte) -> !ab
+  %1 = hw.struct_inject %0["a"], %x : !ab
+  %2 = "hw.struct_inject"(%1, %b) <{fieldIndex = 1 : i32}> : (!ab, !byte) -> !ab
+  %3 = hw.struct_inject %2["a"], %x : !ab
+  // CHECK-NEXT: %[[A:.+]] = hw.struct_inject %s["a"], %x
+  // CHECK-NEXT: %[[B:.+]] = hw.struct_inject(%[[A]], %b) <{fieldIndex = 1 : i32}>
+  // CHECK-NEXT: hw.output %[[B]], %[[B]] :
+  hw.output %2, %3 : !ab, !ab
 }
 
 // The updates that remain are put in the order of the fields.

@@ -25,6 +25,8 @@ hw.module @fields(
   %1 = hw.struct_inject %s["b"], %x {tag} : !named
   // CHECK-NEXT: %wide = hw.struct_extract %t["wide"] : !hw.struct<
   %2 = hw.struct_extract %t["wide"] : !hw.struct<a: i1, wide: !byte>
+  // CHECK-NEXT: hw.struct_inject(%s, %wide) <{fieldIndex = 0 : i32}> : (!hw.typealias<@pkg::@named, !hw.struct<a: i8, b: i8>>, !hw.typealias<@pkg::@byte, i8>) -> !hw.typealias<@pkg::@named,
+  %3 = "hw.struct_inject"(%s, %2) <{fieldIndex = 0 : i32}> : (!named, !byte) -> !named
   hw.output %0, %1, %2 : i8, !named, !byte
 }
 

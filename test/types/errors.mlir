@@ -71,8 +71,19 @@
 
 // -----
 
+// The search stops at an array inside, which was searched, and goes on past it.
+// expected-error @below {{hw.array cannot contain InOut types}}
+!t = !hw.array<2xstruct<a: !hw.array<2xi1>, b: !hw.inout<i1>>>
+
+// -----
+
 // expected-error @below {{invalid element for uarray type}}
 !t = !hw.uarray<3xstring>
+
+// -----
+
+// expected-error @below {{invalid element for uarray type}}
+!t = !hw.uarray<2xstruct<a: !hw.uarray<2xi1>, b: !hw.inout<i1>>>
 
 // -----
 

@@ -114,6 +114,60 @@ static SmallVector<StructExtractOp> getReadsAbove(StructInjectOp update,
   return reads;
 }
 
+/// Replaces `read` by what `writer`, or the root of the chain where it is
+/// null, holds in the field that it reads, unless it reads that already.
+static void readFrom(PatternRewriter &rewriter, StructExtractOp read,
+                     StructInjectOp writer, Value root) {
+  if (!writer) {
+    rewriter.setInsertionPoint(read);
+    rewriter.replaceOpWithNewOp<StructExtractOp>(read, read.getType(), root,
+                                                 read.getFieldIndexAttr());
+    return;
+  }
+  if (read.getInput() == writer.getResult() ||
+      succeeded(replaceWith(rewriter, read, writer.getNewValue())))
+    return;
+  rewriter.setInsertionPoint(read);
+  rewriter.replaceOpWithNewOp<StructExtractOp>(
+      read, read.getType(), writer.getResult(), read.getFieldIndexAttr());
+}
+
+// extract(inject(inject(x, g, v), f, w), g) -> v, for every field read of one
+// value but that of `op`
+//
+// The reads of one value are rewritten at once, by one walk that ends where
+// every field that they read is written, lest each walks the chain again.
+static void moveOtherReads(StructExtractOp op, PatternRewriter &rewriter) {
+  SmallVector<StructExtractOp> reads;
+  llvm::SmallDenseMap<uint32_t, StructInjectOp, 16> writers;
+  for (Operation *user : op.getInput().getUsers()) {
+    auto read = dyn_cast<StructExtractOp>(user);
+    if (!read || read.getFieldIndexAttr() == op.getFieldIndexAttr())
+      continue;
+    writers.try_emplace(read.getFieldIndex());
+    reads.push_back(read);
+  }
+  if (reads.empty())
+    return;
+  size_t numUnwritten = writers.size();
+  Chain<StructInjectOp> chain(op.getInput(), [&](StructInjectOp update) {
+    if (numUnwritten == 0)
+      return false;
+    auto entry = writers.find(update.getFieldIndex());
+    if (entry != writers.end() && !entry->second) {
+      entry->second = update;
+      --numUnwritten;
+    }
+    return true;
+  });
+  bool reachedRoot = numUnwritten != 0 && !chain.isCyclic;
+  for (StructExtractOp read : reads) {
+    StructInjectOp writer = writers.lookup(read.getFieldIndex());
+    if (writer || reachedRoot)
+      readFrom(rewriter, read, writer, chain.root);
+  }
+}
+
 // extract(inject(x, g, v), f) -> extract(x, f)
 //
 // Every read of the field between the root of the walk and the next update of
@@ -126,6 +180,7 @@ LogicalResult StructExtractOp::canonicalize(StructExtractOp op,
   });
   if (others.ops.empty() || others.isCyclic)
     return failure();
+  moveOtherReads(op, rewriter);
   // `op` is one of the reads, so nothing of it is used once they are rewritten.
   IntegerAttr index = op.getFieldIndexAttr();
   for (StructExtractOp read : getReadsAbove(others.ops.back(), index)) {
@@ -191,23 +246,53 @@ static LogicalResult replaceByCreation(StructInjectOp op, const Writes &writes,
   return success();
 }
 
+/// The updates that rebuilt the older updates of a chain, by input, field and
+/// value, which the rebuilds of newer ones take rather than make them again.
+using Rebuilt = llvm::DenseMap<std::tuple<Value, uint32_t, Value>, Value>;
+
 // inject(inject(x, f, a), f, b) -> inject(x, f, b)
 static LogicalResult dropOverwritten(StructInjectOp op, Value root,
-                                     const Writes &writes,
+                                     const Writes &writes, Rebuilt &rebuilt,
                                      PatternRewriter &rewriter) {
   rewriter.setInsertionPoint(op);
-  for (auto [index, value] : writes.inFieldOrder())
-    root = StructInjectOp::create(rewriter, op.getLoc(), op.getType(), root,
-                                  index, value);
+  for (auto [index, value] : writes.inFieldOrder()) {
+    Value &update = rebuilt[{root, index, value}];
+    if (!update)
+      update = StructInjectOp::create(rewriter, op.getLoc(), op.getType(), root,
+                                      index, value);
+    root = update;
+  }
   return replaceWith(rewriter, op, root);
+}
+
+/// Returns whether an update continues the chain of `op`.
+static bool hasSuccessor(StructInjectOp op) {
+  return llvm::any_of(op->getUses(), [](OpOperand &use) {
+    return bool(getSuccessor<StructInjectOp>(use));
+  });
+}
+
+/// Returns whether `op` is on a ring of updates of which it is the only one
+/// used more than once. The walk ends at the first other such update, so that
+/// the updates of a chain between two of them are walked once in all.
+static bool isOnlySharedOnRing(StructInjectOp op) {
+  for (auto update = op.getInput().getDefiningOp<StructInjectOp>(); update;
+       update = update.getInput().getDefiningOp<StructInjectOp>()) {
+    if (update == op)
+      return true;
+    if (!update->hasOneUse())
+      return false;
+  }
+  return false;
 }
 
 // The last update of a chain does the work for all of it: it rewrites every
 // update of the chain that is also used elsewhere, each as it would be
-// rewritten by itself, so that no update walks the chain again.
+// rewritten by itself, so that no update walks the chain again. Only on a ring,
+// which has no last update, does an update with a successor walk it.
 LogicalResult StructInjectOp::canonicalize(StructInjectOp op,
                                            PatternRewriter &rewriter) {
-  if (getOnlySuccessor(op))
+  if (getOnlySuccessor(op) || (hasSuccessor(op) && !isOnlySharedOnRing(op)))
     return failure();
 
   Chain<StructInjectOp> chain(op.getResult(),
@@ -231,6 +316,7 @@ LogicalResult StructInjectOp::canonicalize(StructInjectOp op,
   for (StructInjectOp update : llvm::reverse(ring))
     all.add(update);
   Writes written;
+  Rebuilt rebuilt;
   bool changed = false;
   for (auto [count, update] : llvm::enumerate(llvm::reverse(updates))) {
     all.add(update);
@@ -238,11 +324,13 @@ LogicalResult StructInjectOp::canonicalize(StructInjectOp op,
     // Another update on a ring that `op` is on walks a different chain.
     if (update != op && (isOnRing || getOnlySuccessor(update)))
       continue;
-    if (all.size() == numFields)
-      changed |= succeeded(replaceByCreation(update, all, rewriter));
+    // A creation that a value of an alias type refuses leaves the rebuild.
+    if (all.size() == numFields &&
+        succeeded(replaceByCreation(update, all, rewriter)))
+      changed = true;
     else if (written.size() <= count)
-      changed |=
-          succeeded(dropOverwritten(update, chain.root, written, rewriter));
+      changed |= succeeded(
+          dropOverwritten(update, chain.root, written, rebuilt, rewriter));
   }
   return success(changed);
 }
