@@ -8,6 +8,8 @@
 #include "mlir/IR/Diagnostics.h"
 #include "mlir/Parser/Parser.h"
 #include "sarnic/hw/HWDialect.h"
+#include "llvm/ADT/Sequence.h"
+#include "llvm/ADT/StringExtras.h"
 
 #include <gtest/gtest.h>
 
@@ -26,6 +28,30 @@ std::string str(T &&value) {
   llvm::raw_string_ostream(text) << value;
   return text;
 }
+
+/// The seeds that a seeded test runs: `SARNIC_SEED` alone, or as many as
+/// `SARNIC_NUM_SEEDS` says from it or from 0, by default `defaultCount`.
+struct SeedRange {
+  explicit SeedRange(uint64_t defaultCount) {
+    std::optional<uint64_t> chosen = getSetting("SARNIC_SEED");
+    first = chosen.value_or(0);
+    count = getSetting("SARNIC_NUM_SEEDS").value_or(chosen ? 1 : defaultCount);
+  }
+
+  auto seeds() const { return llvm::seq(first, first + count); }
+
+  uint64_t first, count;
+
+private:
+  static std::optional<uint64_t> getSetting(const char *name) {
+    const char *text = std::getenv(name);
+    if (!text)
+      return std::nullopt;
+    uint64_t number = 0;
+    EXPECT_TRUE(llvm::to_integer(text, number)) << name << " is no number";
+    return number;
+  }
+};
 
 /// A context with the `hw` and `func` dialects that records its diagnostics. A
 /// test fails if it ends with diagnostics that it has not taken.

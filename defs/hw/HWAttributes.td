@@ -160,6 +160,13 @@ def ParamExprAttr : HWAttr<"ParamExpr", "param.expr", [TypedAttrInterface]> {
     that type, and an operand of another type is written in parentheses with
     its type; those of an expression of the none type carry their own.
 
+    An expression computes at the width of its type, and keeps that type
+    through the canonical form. A constant of another type is folded in only
+    where the expression's type holds its number and the number is not
+    negative; otherwise it stays an operand, and evaluation refuses it. An
+    operation of another type among the operands wraps at its own width, so it
+    is not flattened into the expression or multiplied out.
+
     Example:
 
     ```mlir

@@ -15,9 +15,11 @@ def InstanceOp : HWOp<"instance", [
     Places one copy of a module. The operands feed its input-side ports and the
     results are its outputs, each labelled with the port's name. The instance
     gives every parameter of the module a value, in the module's order, and its
-    types are the port types with those values substituted, each in the type of
-    the size or width that it stands in. A module thus passes its parameters on
-    in the types that it writes itself.
+    types are the port types with those values substituted. A reference or a
+    constant takes the type of the size or width that it stands in, where that
+    keeps its number, but an expression keeps its own type and wraps at its
+    width, so a module writes an expression that it passes on with its type:
+    `!hw.int<(#hw.param.expr.mul<#hw.param.decl.ref<"Q">, 2> : i8)>`.
 
     Example:
 

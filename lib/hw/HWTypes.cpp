@@ -140,9 +140,12 @@ static void printArrayShape(AsmPrinter &printer, Attribute size,
 
 FailureOr<Type> hw::getIntegerTypeChecked(std::optional<Location> errorLoc,
                                           IntegerAttr width) {
-  uint64_t bits = getCount(width);
-  if (bits <= IntegerType::kMaxWidth)
-    return Type(IntegerType::get(width.getContext(), bits));
+  // A width reads its bits as unsigned, whatever its type, as `IntType::get`
+  // does, but all of them.
+  const APInt &bits = width.getValue();
+  if (bits.getActiveBits() <= 32 &&
+      bits.getZExtValue() <= IntegerType::kMaxWidth)
+    return Type(IntegerType::get(width.getContext(), bits.getZExtValue()));
   return emitOptionalError(errorLoc, "integer width must be between 0 and ",
                            IntegerType::kMaxWidth, ", but got ", width);
 }

@@ -8,6 +8,12 @@ namespace sarnic::hw {
 /// Returns whether an expression with `opcode` can have `count` operands.
 bool takesOperandCount(PEO opcode, size_t count);
 
+/// Returns `constant` as a constant of `type` if no place can read another
+/// number in it: its number, read as signed unless its type is unsigned, must
+/// not be negative, and `type` must hold it with its sign bit clear unless
+/// `type` is unsigned. Returns null otherwise.
+mlir::IntegerAttr convertConstant(mlir::IntegerAttr constant, mlir::Type type);
+
 /// Returns the canonical form of `opcode` over `operands` as an expression of
 /// `type`, which may be a constant or one of the operands. A parser passes the
 /// type that is written, which the rewritten expression keeps; the expressions

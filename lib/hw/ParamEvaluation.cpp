@@ -2,7 +2,6 @@
 
 #include "ParamDetail.h"
 #include "TypeDetail.h"
-#include "llvm/ADT/APSInt.h"
 #include "llvm/ADT/TypeSwitch.h"
 
 using namespace mlir;
@@ -16,27 +15,10 @@ Bindings::Bindings(ArrayAttr parameters, Location loc, bool emitErrors)
       values[parameter.getName().getValue()] = parameter.getValue();
 }
 
-/// Returns `constant` as a constant of `type`, or null if `type` cannot hold
-/// its value. Either is read as signed unless its type is unsigned or it has no
-/// bits, as sizes and widths are.
-static IntegerAttr convertConstant(IntegerAttr constant, IntegerType type) {
-  auto isReadUnsigned = [](unsigned width, Type valueType) {
-    return width == 0 || valueType.isUnsignedInteger();
-  };
-  APSInt value(
-      constant.getValue(),
-      isReadUnsigned(constant.getValue().getBitWidth(), constant.getType()));
-  APSInt converted = value.extOrTrunc(type.getWidth());
-  converted.setIsUnsigned(isReadUnsigned(type.getWidth(), type));
-  if (!APSInt::isSameValue(value, converted))
-    return {};
-  return IntegerAttr::get(type, converted);
-}
-
-/// Returns `value` as a value of `type`: the same constant, reference or
-/// verbatim text, or the expression over its operands so converted. A value
-/// that is not an integer, or a constant that `type` cannot hold, is left as it
-/// is.
+/// Returns `value` as a value of `type` where that cannot change its number,
+/// whatever the parameters: a reference or verbatim text retyped, or a
+/// constant that `type` holds. Anything else keeps its own type, as an
+/// expression does, which computes at its own width.
 static TypedAttr convertToType(TypedAttr value, Type type) {
   auto integerType = dyn_cast<IntegerType>(type);
   if (value.getType() == type || !integerType ||
@@ -53,14 +35,25 @@ static TypedAttr convertToType(TypedAttr value, Type type) {
       .Case([&](ParamVerbatimAttr text) {
         return ParamVerbatimAttr::get(text.getValue(), type);
       })
-      .Case([&](ParamExprAttr expr) {
-        auto operands =
-            llvm::map_to_vector<4>(expr.getOperands(), [&](TypedAttr operand) {
-              return convertToType(operand, type);
-            });
-        return ParamExprAttr::get(expr.getOpcode(), operands);
-      })
       .Default(value);
+}
+
+/// Refuses an expression that a constant could enter only with another number,
+/// rather than let arithmetic wrap it.
+static LogicalResult checkConstantsFit(const Bindings &bindings,
+                                       TypedAttr value) {
+  auto expr = dyn_cast<ParamExprAttr>(value);
+  if (!expr || expr.getOpcode() == PEO::StrConcat ||
+      !expr.getType().isIntOrIndex())
+    return success();
+  for (TypedAttr operand : expr.getOperands()) {
+    auto constant = dyn_cast<IntegerAttr>(operand);
+    if (constant && !convertConstant(constant, expr.getType()))
+      return emitOptionalError(bindings.errorLoc, "cannot take ", constant,
+                               " into an expression of type ", expr.getType(),
+                               ", which does not hold its number");
+  }
+  return success();
 }
 
 static FailureOr<TypedAttr> replaceDeclRefInExpr(const Bindings &bindings,
@@ -73,7 +66,10 @@ static FailureOr<TypedAttr> replaceDeclRefInExpr(const Bindings &bindings,
         return failure();
       operands.push_back(*replaced);
     }
-    return ParamExprAttr::get(expr.getOpcode(), operands);
+    TypedAttr result = getParamExpr(expr.getOpcode(), operands, expr.getType());
+    if (failed(checkConstantsFit(bindings, result)))
+      return failure();
+    return result;
   }
 
   auto ref = dyn_cast<ParamDeclRefAttr>(attr);
@@ -103,7 +99,7 @@ static FailureOr<TypedAttr> evaluateAttr(const Bindings &bindings,
   // MLIR's replacement of sub-elements may have left a bound expression out of
   // canonical form.
   if (auto expr = dyn_cast<ParamExprAttr>(*result))
-    return ParamExprAttr::get(expr.getOpcode(), expr.getOperands());
+    return getParamExpr(expr.getOpcode(), expr.getOperands(), expr.getType());
   return result;
 }
 

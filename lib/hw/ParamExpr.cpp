@@ -144,30 +144,52 @@ static bool paramExprOperandSortPredicate(TypedAttr lhs, TypedAttr rhs) {
   return compareOperands(lhs, rhs) < 0;
 }
 
-/// Folds `constants` into one of `type`, or returns null if that is too long.
-/// Mixed widths are folded in the widest, which the result keeps if `type`
-/// cannot hold it.
+IntegerAttr hw::convertConstant(IntegerAttr constant, Type type) {
+  if (constant.getType() == type)
+    return constant;
+  if (!type.isIntOrIndex())
+    return {};
+  APInt value = constant.getValue();
+  bool isUnsigned =
+      value.getBitWidth() == 0 || constant.getType().isUnsignedInteger();
+  if (!isUnsigned && value.isNegative())
+    return {};
+  unsigned width = getWidth(type);
+  unsigned usableBits =
+      type.isUnsignedInteger() || width == 0 ? width : width - 1;
+  if (!value.isZero() && value.getActiveBits() > usableBits)
+    return {};
+  return IntegerAttr::get(type, value.zextOrTrunc(width));
+}
+
+/// Returns `operand` as an operand of `type` where that keeps its number: as it
+/// is, or as a constant of `type`. Returns null otherwise.
+static TypedAttr castOperand(TypedAttr operand, Type type) {
+  if (operand.getType() == type)
+    return operand;
+  auto constant = dyn_cast<IntegerAttr>(operand);
+  return constant ? convertConstant(constant, type) : TypedAttr();
+}
+
+/// Returns the type that the arithmetic of an expression of `type` computes in:
+/// `type`, or that of `operand` where `type` is no integer type.
+static Type getArithmeticType(Type type, TypedAttr operand) {
+  return type.isIntOrIndex() ? type : operand.getType();
+}
+
+/// Folds `constants` into one of `type`, or returns null if that is too long
+/// or `type` does not hold the number of one of them.
 static TypedAttr foldConstants(ArrayRef<TypedAttr> constants, Type type,
                                FoldFn fold) {
-  if (!type.isIntOrIndex())
-    type = constants.front().getType();
-  Type widest = type;
-  for (TypedAttr constant : constants)
-    if (getWidth(constant.getType()) > getWidth(widest))
-      widest = constant.getType();
-
-  auto widen = [&](TypedAttr constant) {
-    return extend(cast<IntegerAttr>(constant), getWidth(widest),
-                  Signedness::Signed);
-  };
-  APInt value = widen(constants.front());
-  for (TypedAttr constant : constants.drop_front())
-    value = fold(value, widen(constant));
-
-  auto narrowed = IntegerAttr::get(type, value.trunc(getWidth(type)));
-  return boundFolded(widen(narrowed) == value ? narrowed
-                                              : IntegerAttr::get(widest, value),
-                     constants);
+  type = getArithmeticType(type, constants.front());
+  std::optional<APInt> value;
+  for (TypedAttr constant : constants) {
+    IntegerAttr converted = convertConstant(cast<IntegerAttr>(constant), type);
+    if (!converted)
+      return {};
+    value = value ? fold(*value, converted.getValue()) : converted.getValue();
+  }
+  return boundFolded(IntegerAttr::get(type, *value), constants);
 }
 
 // op(op(b, 1), a, 2) -> op(a, b, op(1, 2))
@@ -175,16 +197,15 @@ static TypedAttr simplifyAssocOp(PEO opcode, Operands &operands, Type type,
                                  FoldFn fold, TestFn isIdentity,
                                  TestFn isAbsorbing = nullptr) {
   if (operands.size() == 1)
-    return operands.front();
+    return castOperand(operands.front(), type);
   if (!isArithmetic(operands))
     return {};
-  if (!type)
-    type = operands.front().getType();
 
+  // An operation of another type wraps at another width.
   Operands nested;
   llvm::erase_if(operands, [&](TypedAttr operand) {
     ParamExprAttr expr = getExprWithOpcode(operand, opcode);
-    if (!expr || !isArithmetic(expr.getOperands()))
+    if (!expr || expr.getType() != type || !isArithmetic(expr.getOperands()))
       return false;
     llvm::append_range(nested, expr.getOperands());
     return true;
@@ -204,43 +225,66 @@ static TypedAttr simplifyAssocOp(PEO opcode, Operands &operands, Type type,
     if (!isConstant(constant, isIdentity))
       operands.push_back(constant);
   }
-  return operands.size() == 1 ? operands.front() : TypedAttr();
+  return operands.size() == 1 ? castOperand(operands.front(), type)
+                              : TypedAttr();
 }
 
-/// Splits `mul(x, c)` into `x` and `c`; anything else has a null coefficient.
-static std::pair<TypedAttr, TypedAttr> splitAddend(TypedAttr addend) {
+/// Splits `mul(x, c)` of `type` into `x` and `c`; anything else has a null
+/// coefficient.
+static std::pair<TypedAttr, TypedAttr> splitAddend(TypedAttr addend,
+                                                   Type type) {
   ParamExprAttr product = getExprWithOpcode(addend, PEO::Mul);
-  if (!product || !isa<IntegerAttr>(product.getOperands().back()))
+  if (!product || product.getType() != type)
     return {addend, {}};
-  return {ParamExprAttr::get(PEO::Mul, product.getOperands().drop_back()),
-          product.getOperands().back()};
+  TypedAttr coefficient = product.getOperands().back();
+  if (!isa<IntegerAttr>(coefficient) || coefficient.getType() != type)
+    return {addend, {}};
+  ArrayRef<TypedAttr> factors = product.getOperands().drop_back();
+  return {factors.size() == 1 ? factors.front()
+                              : getParamExpr(PEO::Mul, factors, type),
+          coefficient};
 }
 
 // add(mul(x, 2), x, y) -> add(mul(x, 3), y)
-static TypedAttr simplifyAdd(Operands &operands, Type type) {
+static TypedAttr simplifyAdd(Operands &operands, Type type, Type ownType) {
   if (TypedAttr result =
-          simplifyAssocOp(PEO::Add, operands, type, std::plus(), isZero))
+          simplifyAssocOp(PEO::Add, operands, ownType, std::plus(), isZero))
     return result;
-  if (!isArithmetic(operands))
+  // The coefficients and the products are of the sum's type, so that they wrap
+  // as it does.
+  if (!isArithmetic(operands) || !ownType.isIntOrIndex())
     return {};
 
-  Operands terms;
-  llvm::SmallMapVector<TypedAttr, Operands, 4> coefficients;
+  struct Term {
+    TypedAttr addend;
+    Operands coefficients;
+  };
+  // Terms that are no integers do not merge.
+  Operands merged;
+  llvm::SmallMapVector<TypedAttr, Term, 4> terms;
   for (TypedAttr addend : operands) {
-    auto [factor, coefficient] = splitAddend(addend);
-    if (!factor.getType().isIntOrIndex())
-      terms.push_back(addend);
-    else
-      coefficients[factor].push_back(
-          coefficient ? coefficient : getOneOfType(factor.getType()));
+    auto [factor, coefficient] = splitAddend(addend, ownType);
+    if (!factor.getType().isIntOrIndex()) {
+      merged.push_back(addend);
+      continue;
+    }
+    Term &term = terms[factor];
+    term.addend = addend;
+    term.coefficients.push_back(coefficient ? coefficient
+                                            : getOneOfType(ownType));
   }
-  if (terms.size() + coefficients.size() == operands.size())
+  if (merged.size() + terms.size() == operands.size())
     return {};
 
-  for (auto &[factor, summands] : coefficients)
-    terms.push_back(ParamExprAttr::get(
-        PEO::Mul, {factor, ParamExprAttr::get(PEO::Add, summands)}));
-  return getParamExpr(PEO::Add, terms, type);
+  for (auto &[factor, term] : terms) {
+    if (term.coefficients.size() == 1) {
+      merged.push_back(term.addend);
+      continue;
+    }
+    TypedAttr sum = getParamExpr(PEO::Add, term.coefficients, ownType);
+    merged.push_back(getParamExpr(PEO::Mul, {factor, sum}, ownType));
+  }
+  return getParamExpr(PEO::Add, merged, type);
 }
 
 /// Multiplies modulo the width in time that grows with the significant bits of
@@ -271,72 +315,87 @@ static APInt multiply(const APInt &lhs, const APInt &rhs) {
 }
 
 // mul(add(a, b), c) -> add(mul(c, a), mul(c, b))
-static TypedAttr simplifyMul(Operands &operands, Type type) {
+static TypedAttr simplifyMul(Operands &operands, Type type, Type ownType) {
   if (TypedAttr result =
-          simplifyAssocOp(PEO::Mul, operands, type, multiply, isOne, isZero))
+          simplifyAssocOp(PEO::Mul, operands, ownType, multiply, isOne, isZero))
     return result;
-
-  // The canonical order puts sums first.
-  ParamExprAttr firstSum = getExprWithOpcode(operands.front(), PEO::Add);
-  if (!firstSum || !isArithmetic(operands))
+  if (!isArithmetic(operands) || !ownType.isIntOrIndex())
     return {};
 
+  // Only a sum of the product's type wraps as the terms do.
+  auto isSum = [&](TypedAttr factor) {
+    ParamExprAttr sum = getExprWithOpcode(factor, PEO::Add);
+    return sum && sum.getType() == ownType;
+  };
+  auto *firstSum = llvm::find_if(operands, isSum);
+  if (firstSum == operands.end())
+    return {};
   uint64_t numTerms = 1;
-  for (TypedAttr factor : operands)
-    if (ParamExprAttr sum = getExprWithOpcode(factor, PEO::Add))
-      numTerms = llvm::SaturatingMultiply(numTerms, sum.getOperands().size());
+  for (TypedAttr factor : llvm::make_filter_range(operands, isSum))
+    numTerms = llvm::SaturatingMultiply(
+        numTerms, cast<ParamExprAttr>(factor).getOperands().size());
   if (numTerms > kMaxDistributedTerms)
     return {};
 
+  Operands rest(operands.begin(), firstSum);
+  rest.append(std::next(firstSum), operands.end());
   Operands terms;
-  for (TypedAttr addend : firstSum.getOperands()) {
-    Operands factors(llvm::drop_begin(operands));
+  for (TypedAttr addend : cast<ParamExprAttr>(*firstSum).getOperands()) {
+    Operands factors(rest);
     factors.push_back(addend);
-    terms.push_back(ParamExprAttr::get(PEO::Mul, factors));
+    terms.push_back(getParamExpr(PEO::Mul, factors, ownType));
   }
   return getParamExpr(PEO::Add, terms, type);
 }
 
-static TypedAttr simplifyAnd(Operands &operands, Type type) {
-  return simplifyAssocOp(PEO::And, operands, type, std::bit_and(), isAllOnes,
+static TypedAttr simplifyAnd(Operands &operands, Type ownType) {
+  return simplifyAssocOp(PEO::And, operands, ownType, std::bit_and(), isAllOnes,
                          isZero);
 }
 
-static TypedAttr simplifyOr(Operands &operands, Type type) {
-  return simplifyAssocOp(PEO::Or, operands, type, std::bit_or(), isZero,
+static TypedAttr simplifyOr(Operands &operands, Type ownType) {
+  return simplifyAssocOp(PEO::Or, operands, ownType, std::bit_or(), isZero,
                          isAllOnes);
 }
 
-static TypedAttr simplifyXor(Operands &operands, Type type) {
-  return simplifyAssocOp(PEO::Xor, operands, type, std::bit_xor(), isZero);
+static TypedAttr simplifyXor(Operands &operands, Type ownType) {
+  return simplifyAssocOp(PEO::Xor, operands, ownType, std::bit_xor(), isZero);
 }
 
-/// Folds two constants, brought to one width, into one of the left one's type,
-/// unless that is too long.
-static TypedAttr foldBinaryOp(const Operands &operands, Signedness lhsSign,
-                              Signedness rhsSign, FoldFn fold) {
+/// Folds two constants into one of the arithmetic type of `ownType`, unless
+/// that does not hold the number of one of them or the result is too long.
+static TypedAttr foldBinaryOp(const Operands &operands, Type ownType,
+                              Signedness lhsSign, Signedness rhsSign,
+                              FoldFn fold) {
   auto lhs = dyn_cast<IntegerAttr>(operands[0]);
   auto rhs = dyn_cast<IntegerAttr>(operands[1]);
   if (!lhs || !rhs)
     return {};
-  unsigned resultWidth = getWidth(lhs.getType());
-  unsigned width = std::max({resultWidth, getWidth(rhs.getType()), 1U});
+  Type type = getArithmeticType(ownType, lhs);
+  lhs = convertConstant(lhs, type);
+  rhs = convertConstant(rhs, type);
+  if (!lhs || !rhs)
+    return {};
+  unsigned resultWidth = getWidth(type);
+  unsigned width = std::max(resultWidth, 1U);
   APInt value = fold(extend(lhs, width, lhsSign), extend(rhs, width, rhsSign));
-  return boundFolded(IntegerAttr::get(lhs.getType(), value.trunc(resultWidth)),
+  return boundFolded(IntegerAttr::get(type, value.trunc(resultWidth)),
                      operands);
 }
 
 // shl(x, c) -> mul(x, 1 << c)
-static TypedAttr simplifyShl(Operands &operands, Type type) {
+static TypedAttr simplifyShl(Operands &operands, Type type, Type ownType) {
   auto shiftLeft = [](const APInt &l, const APInt &r) { return l.shl(r); };
   TypedAttr amount = operands[1];
   if (!isa<IntegerAttr>(amount) || !isArithmetic(operands))
     return {};
   if (isa<IntegerAttr>(operands[0]))
-    return foldBinaryOp(operands, Signedness::Unsigned, Signedness::Unsigned,
-                        shiftLeft);
+    return foldBinaryOp(operands, ownType, Signedness::Unsigned,
+                        Signedness::Unsigned, shiftLeft);
+  // The factor wraps at the width of the shift.
+  Type factorType = getArithmeticType(ownType, amount);
   TypedAttr factor =
-      foldBinaryOp({getOneOfType(amount.getType()), amount},
+      foldBinaryOp({getOneOfType(factorType), amount}, factorType,
                    Signedness::Unsigned, Signedness::Unsigned, shiftLeft);
   if (!factor)
     return {};
@@ -344,64 +403,70 @@ static TypedAttr simplifyShl(Operands &operands, Type type) {
 }
 
 // shr(x, 0) -> x
-static TypedAttr simplifyShr(Operands &operands, Signedness signedness,
-                             FoldFn fold) {
+static TypedAttr simplifyShr(Operands &operands, Type ownType,
+                             Signedness signedness, FoldFn fold) {
   if (isConstant(operands[1], isZero))
-    return operands[0];
-  return foldBinaryOp(operands, signedness, Signedness::Unsigned, fold);
+    if (TypedAttr lhs = castOperand(operands[0], ownType))
+      return lhs;
+  return foldBinaryOp(operands, ownType, signedness, Signedness::Unsigned,
+                      fold);
 }
 
 // div(x, 1) -> x
-static TypedAttr simplifyDiv(Operands &operands, Signedness signedness,
-                             FoldFn fold) {
+static TypedAttr simplifyDiv(Operands &operands, Type ownType,
+                             Signedness signedness, FoldFn fold) {
   if (isConstant(operands[1], isOne))
-    return operands[0];
+    if (TypedAttr lhs = castOperand(operands[0], ownType))
+      return lhs;
   if (isConstant(operands[1], isZero))
     return {};
-  return foldBinaryOp(operands, signedness, signedness, fold);
+  return foldBinaryOp(operands, ownType, signedness, signedness, fold);
 }
 
 // mod(x, 1) -> 0
-static TypedAttr simplifyMod(Operands &operands, Signedness signedness,
-                             FoldFn fold) {
+static TypedAttr simplifyMod(Operands &operands, Type ownType,
+                             Signedness signedness, FoldFn fold) {
   if (isConstant(operands[1], isOne))
-    return IntegerAttr::get(operands[1].getType(), 0);
-  return simplifyDiv(operands, signedness, fold);
+    return IntegerAttr::get(getArithmeticType(ownType, operands[1]), 0);
+  return simplifyDiv(operands, ownType, signedness, fold);
 }
 
-static TypedAttr simplifyShrU(Operands &operands) {
-  return simplifyShr(operands, Signedness::Unsigned,
+static TypedAttr simplifyShrU(Operands &operands, Type ownType) {
+  return simplifyShr(operands, ownType, Signedness::Unsigned,
                      [](const APInt &l, const APInt &r) { return l.lshr(r); });
 }
 
-static TypedAttr simplifyShrS(Operands &operands) {
-  return simplifyShr(operands, Signedness::Signed,
+static TypedAttr simplifyShrS(Operands &operands, Type ownType) {
+  return simplifyShr(operands, ownType, Signedness::Signed,
                      [](const APInt &l, const APInt &r) { return l.ashr(r); });
 }
 
-static TypedAttr simplifyDivU(Operands &operands) {
-  return simplifyDiv(operands, Signedness::Unsigned,
+static TypedAttr simplifyDivU(Operands &operands, Type ownType) {
+  return simplifyDiv(operands, ownType, Signedness::Unsigned,
                      [](const APInt &l, const APInt &r) { return l.udiv(r); });
 }
 
-static TypedAttr simplifyDivS(Operands &operands) {
-  return simplifyDiv(operands, Signedness::Signed,
+static TypedAttr simplifyDivS(Operands &operands, Type ownType) {
+  return simplifyDiv(operands, ownType, Signedness::Signed,
                      [](const APInt &l, const APInt &r) { return l.sdiv(r); });
 }
 
-static TypedAttr simplifyModU(Operands &operands) {
-  return simplifyMod(operands, Signedness::Unsigned,
+static TypedAttr simplifyModU(Operands &operands, Type ownType) {
+  return simplifyMod(operands, ownType, Signedness::Unsigned,
                      [](const APInt &l, const APInt &r) { return l.urem(r); });
 }
 
-static TypedAttr simplifyModS(Operands &operands) {
-  return simplifyMod(operands, Signedness::Signed,
+static TypedAttr simplifyModS(Operands &operands, Type ownType) {
+  return simplifyMod(operands, ownType, Signedness::Signed,
                      [](const APInt &l, const APInt &r) { return l.srem(r); });
 }
 
 // clog2(5) -> 3
-static TypedAttr simplifyCLog2(Operands &operands) {
+static TypedAttr simplifyCLog2(Operands &operands, Type ownType) {
   auto constant = dyn_cast<IntegerAttr>(operands[0]);
+  if (!constant)
+    return {};
+  constant = convertConstant(constant, getArithmeticType(ownType, constant));
   if (!constant)
     return {};
   APInt value = constant.getValue();
@@ -435,33 +500,36 @@ static TypedAttr simplifyStrConcat(Operands &operands, Type type) {
 TypedAttr hw::simplifyParamExpr(PEO opcode, Operands &operands, Type type) {
   if (!takesOperandCount(opcode, operands.size()))
     return {};
+  // The type that the rewrites keep; what they build anew without a written
+  // type takes that of its own first operand.
+  Type ownType = type ? type : operands.front().getType();
   switch (opcode) {
   case PEO::Add:
-    return simplifyAdd(operands, type);
+    return simplifyAdd(operands, type, ownType);
   case PEO::Mul:
-    return simplifyMul(operands, type);
+    return simplifyMul(operands, type, ownType);
   case PEO::And:
-    return simplifyAnd(operands, type);
+    return simplifyAnd(operands, ownType);
   case PEO::Or:
-    return simplifyOr(operands, type);
+    return simplifyOr(operands, ownType);
   case PEO::Xor:
-    return simplifyXor(operands, type);
+    return simplifyXor(operands, ownType);
   case PEO::Shl:
-    return simplifyShl(operands, type);
+    return simplifyShl(operands, type, ownType);
   case PEO::ShrU:
-    return simplifyShrU(operands);
+    return simplifyShrU(operands, ownType);
   case PEO::ShrS:
-    return simplifyShrS(operands);
+    return simplifyShrS(operands, ownType);
   case PEO::DivU:
-    return simplifyDivU(operands);
+    return simplifyDivU(operands, ownType);
   case PEO::DivS:
-    return simplifyDivS(operands);
+    return simplifyDivS(operands, ownType);
   case PEO::ModU:
-    return simplifyModU(operands);
+    return simplifyModU(operands, ownType);
   case PEO::ModS:
-    return simplifyModS(operands);
+    return simplifyModS(operands, ownType);
   case PEO::CLog2:
-    return simplifyCLog2(operands);
+    return simplifyCLog2(operands, ownType);
   case PEO::StrConcat:
     return simplifyStrConcat(operands, type);
   }

@@ -34,8 +34,8 @@ mlir::IntegerType getCountType(mlir::MLIRContext *context);
 /// Returns the size attribute of an array of `count` elements.
 mlir::IntegerAttr getCountAttr(mlir::MLIRContext *context, uint64_t count);
 
-/// Reads `constant` as a size or width. It is signed unless its type says
-/// otherwise, and `kUnknownCount` if it does not fit in 64 bits.
+/// Reads `constant` as a size. It is signed unless its type says otherwise,
+/// and `kUnknownCount` if it does not fit in 64 bits.
 uint64_t getCount(mlir::IntegerAttr constant);
 
 /// Returns the width of `type`, unless it is unknown or negative.

@@ -263,8 +263,32 @@ module @written_types attributes {test.cases = [
   #hw.param.expr.and<#hw.param.decl.ref<"A">, 9 : i8, #hw.param.verbatim<"x"> : i32> : i0,
   // CHECK-SAME: {{^}} #hw.param.expr.mul<(#hw.param.verbatim<"x"> : i32), #hw.param.decl.ref<"A">, (9 : i8)> : i1,
   #hw.param.expr.mul<#hw.param.decl.ref<"A">, 9 : i8, #hw.param.verbatim<"x"> : i32> : i1,
-  // CHECK-SAME: {{^}} #hw.param.expr.add<(#hw.param.expr.mul<#hw.param.decl.ref<"A">, 2> : i8), 1> : i32,
+  // Like terms merge into a product of the sum's type, which wraps as the sum
+  // does, and a sum that merges into one product keeps its type too.
+  // CHECK-SAME: {{^}} #hw.param.expr.add<#hw.param.expr.mul<(#hw.param.decl.ref<"A"> : i8), 2>, 1> : i32,
   #hw.param.expr.add<#hw.param.decl.ref<"A"> : i8, 1, #hw.param.decl.ref<"A"> : i8> : i32,
+  // CHECK-SAME: {{^}} #hw.param.expr.mul<(#hw.param.decl.ref<"N"> : i8), 2> : i64,
+  #hw.param.expr.add<#hw.param.decl.ref<"N"> : i8, #hw.param.decl.ref<"N"> : i8> : i64,
+  // CHECK-SAME: {{^}} #hw.param.expr.add<(#hw.param.decl.ref<"M"> : i8), (#hw.param.decl.ref<"N"> : i8)> : i64,
+  #hw.param.expr.add<#hw.param.decl.ref<"N"> : i8, #hw.param.decl.ref<"M"> : i8> : i64,
+  // An operation of another type wraps at its own width, so it is neither
+  // flattened nor multiplied out, and what is left of a sum is not retyped.
+  // CHECK-SAME: {{^}} #hw.param.expr.add<(#hw.param.expr.add<#hw.param.decl.ref<"A">, 1> : i8), #hw.param.decl.ref<"B">> : i32,
+  #hw.param.expr.add<#hw.param.expr.add<#hw.param.decl.ref<"A">, 1> : i8, #B> : i32,
+  // CHECK-SAME: {{^}} #hw.param.expr.mul<(#hw.param.expr.add<#hw.param.decl.ref<"A">, 1> : i8), 3> : i32,
+  #hw.param.expr.mul<#hw.param.expr.add<#hw.param.decl.ref<"A">, 1> : i8, 3> : i32,
+  // CHECK-SAME: {{^}} #hw.param.expr.add<(#hw.param.decl.ref<"A"> : i8)> : i64,
+  #hw.param.expr.add<#hw.param.decl.ref<"A"> : i8, 0> : i64,
+  // CHECK-SAME: {{^}} #hw.param.expr.shru<(#hw.param.decl.ref<"A"> : i8), 0> : i64,
+  #hw.param.expr.shru<#hw.param.decl.ref<"A"> : i8, 0> : i64,
+  // A constant of another type is folded where the expression's type holds
+  // its number, read alike signed and unsigned, and is left alone otherwise.
+  // CHECK-SAME: {{^}} 300 : i16,
+  #hw.param.expr.add<200 : ui8, 100> : i16,
+  // CHECK-SAME: {{^}} #hw.param.expr.add<(-56 : i8), 100> : i16,
+  #hw.param.expr.add<-56 : i8, 100> : i16,
+  // CHECK-SAME: {{^}} #hw.param.expr.mul<#hw.param.decl.ref<"W">, (4294967295 : ui32)> : i32,
+  #hw.param.expr.mul<#hw.param.decl.ref<"W">, 4294967295 : ui32> : i32,
   // CHECK-SAME: {{^}} #hw.param.expr.str.concat<("ab" : none), #hw.param.decl.ref<"A">> : i32]
   #hw.param.expr.str.concat<"a", "b", #A> : i32
 ]} {}

@@ -102,6 +102,81 @@ hw.module @Top<N: i64>() {
 
 // -----
 
+// An expression passed on keeps its type and computes at its width, so a
+// parent that declares it in the type of the place is refused.
+// expected-note @below {{module declared here}}
+hw.module.extern @Leaf<P: i8>(in %a : !hw.int<#hw.param.decl.ref<"P">>)
+hw.module @Mid<Q: i8>(in %a : !hw.int<#hw.param.expr.mul<#hw.param.decl.ref<"Q">, 2>>) {
+  // expected-error @below {{'hw.instance' op operand type #0 must be '!hw.int<(#hw.param.expr.mul<#hw.param.decl.ref<"Q">, 2> : i8)>', but got '!hw.int<#hw.param.expr.mul<#hw.param.decl.ref<"Q">, 2>>'}}
+  hw.instance "u" @Leaf<P: i8 = #hw.param.expr.mul<#hw.param.decl.ref<"Q">, 2>>(
+      a: %a: !hw.int<#hw.param.expr.mul<#hw.param.decl.ref<"Q">, 2>>) -> ()
+}
+
+// -----
+
+// expected-note @below {{module declared here}}
+hw.module.extern @Row<K: i32>(in %a : !hw.array<#hw.param.decl.ref<"K">xi8>)
+hw.module @T<N: i32>(in %a : !hw.array<#hw.param.expr.mul<#hw.param.decl.ref<"N">, 2>xi8>) {
+  // expected-error @below {{'hw.instance' op operand type #0 must be '!hw.array<(#hw.param.expr.mul<#hw.param.decl.ref<"N">, 2> : i32)xi8>', but got '!hw.array<#hw.param.expr.mul<#hw.param.decl.ref<"N">, 2>xi8>'}}
+  hw.instance "u" @Row<K: i32 = #hw.param.expr.mul<#hw.param.decl.ref<"N">, 2>>(
+      a: %a: !hw.array<#hw.param.expr.mul<#hw.param.decl.ref<"N">, 2>xi8>) -> ()
+}
+
+// -----
+
+// A constant that the type of its reference does not hold is refused inside an
+// expression as alone, by its own number.
+// expected-note @below {{module declared here}}
+hw.module.extern @Leaf<W: ui32>(in %a : !hw.int<#hw.param.expr.add<#hw.param.decl.ref<"W">, 9>>)
+hw.module @Top(in %a : i8) {
+  // expected-error @below {{cannot take 4294967295 : ui32 into an expression of type 'i32', which does not hold its number}}
+  // expected-error @below {{'hw.instance' op failed to resolve parametric input of instantiated module}}
+  hw.instance "u" @Leaf<W: ui32 = 4294967295>(a: %a: i8) -> ()
+}
+
+// -----
+
+// expected-note @below {{module declared here}}
+hw.module.extern @Leaf<W: i64>(in %a : !hw.int<#hw.param.expr.mul<#hw.param.decl.ref<"W">, 4>>)
+hw.module @Top(in %a : i0) {
+  // expected-error @below {{cannot take 4611686018427387904 : i64 into an expression of type 'i32', which does not hold its number}}
+  // expected-error @below {{'hw.instance' op failed to resolve parametric input of instantiated module}}
+  hw.instance "u" @Leaf<W: i64 = 4611686018427387904>(a: %a: i0) -> ()
+}
+
+// -----
+
+// expected-note @below {{module declared here}}
+hw.module.extern @Leaf<W: i64>(in %a : !hw.int<#hw.param.expr.add<#hw.param.decl.ref<"W">, 9>>)
+hw.module @Top(in %a : i8) {
+  // expected-error @below {{cannot take 9223372036854775807 : i64 into an expression of type 'i32', which does not hold its number}}
+  // expected-error @below {{'hw.instance' op failed to resolve parametric input of instantiated module}}
+  hw.instance "u" @Leaf<W: i64 = 9223372036854775807>(a: %a: i8) -> ()
+}
+
+// -----
+
+// expected-note @below {{module declared here}}
+hw.module.extern @Leaf<N: ui64>(in %a : !hw.array<#hw.param.expr.add<#hw.param.decl.ref<"N">, 1>xi1>)
+hw.module @Top(in %a : !hw.array<0xi1>) {
+  // expected-error @below {{cannot take 18446744073709551615 : ui64 into an expression of type 'i64', which does not hold its number}}
+  // expected-error @below {{'hw.instance' op failed to resolve parametric input of instantiated module}}
+  hw.instance "u" @Leaf<N: ui64 = 18446744073709551615>(a: %a: !hw.array<0xi1>) -> ()
+}
+
+// -----
+
+// Alone, the constant is read in its own type, and the same number is refused.
+// expected-note @below {{module declared here}}
+hw.module.extern @Leaf<N: ui64>(in %a : !hw.array<#hw.param.decl.ref<"N">xi1>)
+hw.module @Top(in %a : !hw.array<0xi1>) {
+  // expected-error @below {{array size must be between 0 and 9223372036854775807, but got 18446744073709551615 : ui64}}
+  // expected-error @below {{'hw.instance' op failed to resolve parametric input of instantiated module}}
+  hw.instance "u" @Leaf<N: ui64 = 18446744073709551615>(a: %a: !hw.array<0xi1>) -> ()
+}
+
+// -----
+
 // expected-note @below {{module declared here}}
 hw.module.extern @M<W: i32>(inout %c : !hw.int<#hw.param.decl.ref<"W">>)
 hw.module @Top(inout %c : i5) {

@@ -30,6 +30,12 @@
 
 // -----
 
+// All of the value counts, not only its low 32 bits.
+// expected-error @below {{integer width must be between 0 and 16777215, but got 4294967304 : i64}}
+!t = !hw.int<(4294967304 : i64)>
+
+// -----
+
 // expected-error @below {{expected integer}}
 !t = !hw.array<xi8>
 

@@ -1,8 +1,10 @@
 // RUN: sarnic-opt %s --verify-roundtrip | sarnic-opt | FileCheck %s
 
-// CHECK: @constant_width(i0, i8, i16777215, i3)
+// A width reads its value as unsigned.
+// CHECK: @constant_width(i0, i8, i16777215, i3, i200, i1)
 func.func private @constant_width(
-  !hw.int<0>, !hw.int<8>, !hw.int<16777215>, !hw.int<#hw.param.expr.clog2<5>>)
+  !hw.int<0>, !hw.int<8>, !hw.int<16777215>, !hw.int<#hw.param.expr.clog2<5>>,
+  !hw.int<(200 : i8)>, !hw.int<true>)
 
 // CHECK: @parametric_width(
 // CHECK-SAME: !hw.int<#hw.param.decl.ref<"W">>,

@@ -54,8 +54,9 @@ TEST_F(InstanceTest, BuilderResolvesInsideAggregates) {
   expectReadsBack();
 }
 
-// A parameter passed on to a size or a width makes the type that the text of
-// the module around the instance reads, whatever the parameter's type.
+// A reference passed on to a size or a width makes the type that the text of
+// the module around the instance reads, whatever the parameter's type. An
+// expression keeps its own type, in which it wraps, and the text writes it.
 TEST_F(InstanceTest, PassedOnParametersGiveTheTypesOfTheText) {
   const char *places[] = {"!hw.array<$xi1>", "!hw.uarray<2xint<$>>",
                           "!hw.struct<f: !hw.union<u: !hw.uarray<$xi1>>>",
@@ -75,8 +76,11 @@ TEST_F(InstanceTest, PassedOnParametersGiveTheTypesOfTheText) {
         child = add<HWModuleLike>(
             "hw.module.extern @Child<W: " + type +
             ">(out y : " + at(R"(#hw.param.decl.ref<"W">)") + ")");
+        std::string written = value;
+        if (StringRef(value).contains("expr"))
+          written = (Twine("(") + value + " : " + type + ")").str();
         top = add<HWModuleOp>("hw.module @Top<N: " + type +
-                              ">(out y : " + at(value) + ") {}");
+                              ">(out y : " + at(written) + ") {}");
         InstanceOp passed = instantiate(builder.getArrayAttr(ParamDeclAttr::get(
             "W", parseAttr<TypedAttr>((Twine(value) + " : " + type).str()))));
         top.getBodyBlock()->getTerminator()->setOperands(passed.getResults());

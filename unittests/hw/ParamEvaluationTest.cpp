@@ -20,6 +20,7 @@ protected:
     #hw.param.decl<"OUTER": i32 = #hw.param.decl.ref<"N">>,
     #hw.param.decl<"SUM": i64 = #hw.param.expr.add<#hw.param.decl.ref<"X">, 1>>,
     #hw.param.decl<"BYTE": ui8 = 200>,
+    #hw.param.decl<"OCTET": i8 = 200>,
     #hw.param.decl<"TEXT": i32 = #hw.param.verbatim<"`T">>,
     #hw.param.decl<"LIST": i32 = []>,
     #hw.param.decl<"UNSET": i32>
@@ -30,6 +31,11 @@ protected:
 
 static std::string ref(const std::string &name) {
   return "#hw.param.decl.ref<\"" + name + "\">";
+}
+
+static std::string noRoom(const std::string &value, const std::string &type) {
+  return "cannot take " + value + " into an expression of type '" + type +
+         "', which does not hold its number";
 }
 
 static std::string missing(const std::string &name) {
@@ -66,16 +72,22 @@ TEST_F(ParamEvaluationTest, Types) {
       {"!hw.array<#hw.param.expr.add<" + ref("N") + ", 1>xi1>",
        "!hw.array<5xi1>"},
       {"!hw.int<" + ref("OUTER") + ">", "!hw.int<" + ref("N") + ">"},
-      // A value takes the type of the reference that it replaces, here the i64
-      // of a size and the i32 of a width, and a constant keeps the number that
-      // its own type reads.
+      // A reference takes the type of the reference that it replaces, here the
+      // i64 of a size and the i32 of a width, and so does a constant that it
+      // holds. An expression keeps its own type, in which it wraps.
       {"!hw.array<" + ref("OUTER") + "xi1>", "!hw.array<" + ref("N") + "xi1>"},
       {"!hw.int<#hw.param.expr.mul<" + ref("SUM") + ", 2>>",
-       "!hw.int<#hw.param.expr.add<#hw.param.expr.mul<" + ref("X") +
-           ", 2>, 2>>"},
-      {"!hw.array<#hw.param.expr.add<" + ref("BYTE") + ", " + ref("NEGATIVE") +
+       "!hw.int<#hw.param.expr.mul<(#hw.param.expr.add<" + ref("X") +
+           ", 1> : i64), 2>>"},
+      {"!hw.array<#hw.param.expr.add<" + ref("BYTE") + ", " + ref("N") +
            ">xi1>",
-       "!hw.array<199xi1>"},
+       "!hw.array<204xi1>"},
+      // A width reads its value as unsigned, whether the value is converted
+      // or not.
+      {"!hw.int<" + ref("OCTET") + ">", "i200"},
+      {"!hw.int<" + ref("BYTE") + ">", "i200"},
+      {"!hw.int<(" + ref("OCTET") + " : i8)>", "i200"},
+      {"!hw.int<(#hw.param.expr.shru<" + ref("OCTET") + ", 1> : i8)>", "i100"},
       {"!hw.inout<" + word + ">", "!hw.inout<i8>"},
       {"!hw.struct<a: " + word + ", b: i1>", "!hw.struct<a: i8, b: i1>"},
       {"!hw.union<a: i1, b: " + word + " offset 3>",
@@ -118,10 +130,17 @@ TEST_F(ParamEvaluationTest, FirstFailureIsReportedOnRequest) {
       {"!hw.int<" + ref("LIST") + ">", "invalid parameter value []"},
       {"!hw.int<" + ref("NEGATIVE") + ">", badWidth + "-1 : i32"},
       {"!hw.int<" + ref("HUGE") + ">", badWidth + "4294967304 : i64"},
-      // The i32 of the reference cannot hold the value, which is kept.
+      // A constant that the type of its reference cannot hold keeps its own,
+      // and is refused by its own number inside an expression as alone.
       {"!hw.int<#hw.param.expr.add<" + ref("HUGE") + ", 1>>",
-       badWidth + "4294967305 : i64"},
-      {"!hw.array<" + ref("NEGATIVE") + "xi1>", badSize + "-1 : i64"},
+       noRoom("4294967304 : i64", "i32")},
+      {"!hw.array<#hw.param.expr.add<" + ref("BYTE") + ", " + ref("NEGATIVE") +
+           ">xi1>",
+       noRoom("-1 : i32", "i64")},
+      {"!hw.int<#hw.param.expr.add<" + ref("OCTET") + ", 1>>",
+       noRoom("-56 : i8", "i32")},
+      {"!hw.array<" + ref("NEGATIVE") + "xi1>", badSize + "-1 : i32"},
+      {"!hw.array<" + ref("OCTET") + "xi1>", badSize + "-56 : i8"},
       {"!hw.array<" + ref("GIGANTIC") + "xi1>",
        badSize + "18446744073709551618 : i128"},
   };

@@ -20,24 +20,38 @@ protected:
 
 } // namespace
 
+// An expression computes at the width of its type, the first operand's. A
+// constant of another type enters only where that type holds its number, read
+// alike signed and unsigned, so that no arithmetic makes another number of it.
 TEST_F(ParamExprTest, ConstantsOfMixedWidths) {
   const struct {
     PEO opcode;
     const char *lhs, *rhs, *result;
   } cases[] = {
       {PEO::Add, "4 : i32", "1 : i64", "5 : i32"},
-      {PEO::Add, "4 : i64", "-1 : i8", "3 : i64"},
+      {PEO::Add, "4 : i64", "-1 : i8",
+       "#hw.param.expr.add<4, (-1 : i8)> : i64"},
       {PEO::Add, "4 : i64", "255 : ui8", "259 : i64"},
-      {PEO::Add, "0 : i0", "3 : i8", "3 : i8"},
-      {PEO::Mul, "100 : i8", "100 : i32", "10000 : i32"},
-      {PEO::Shl, "1 : i8", "256 : i32", "0 : i8"},
+      {PEO::Add, "0 : i0", "3 : i8", "#hw.param.expr.add<0, (3 : i8)> : i0"},
+      {PEO::Add, "0 : i0", "0 : i8", "0 : i0"},
+      {PEO::Mul, "100 : i8", "100 : i32", "16 : i8"},
+      {PEO::Mul, "100 : i32", "100 : i8", "10000 : i32"},
+      {PEO::Shl, "1 : i8", "256 : i32",
+       "#hw.param.expr.shl<1, (256 : i32)> : i8"},
+      {PEO::Shl, "1 : i64", "40 : i8", "1099511627776 : i64"},
       {PEO::ShrU, "-128 : i8", "1 : i32", "64 : i8"},
       {PEO::ShrS, "-128 : i8", "1 : i32", "-64 : i8"},
-      {PEO::ShrS, "1024 : i32", "3 : i2", "128 : i32"},
-      {PEO::DivU, "100 : i8", "256 : i32", "0 : i8"},
-      {PEO::DivS, "100 : i32", "-2 : i8", "-50 : i32"},
-      {PEO::ModS, "0 : i0", "3 : i8", "0 : i0"},
-      {PEO::ModU, "7 : i8", "1 : i32", "0 : i32"},
+      {PEO::ShrS, "1024 : i32", "3 : i2",
+       "#hw.param.expr.shrs<1024, (-1 : i2)> : i32"},
+      {PEO::ShrS, "1024 : i32", "1 : i2", "512 : i32"},
+      {PEO::DivU, "100 : i8", "256 : i32",
+       "#hw.param.expr.divu<100, (256 : i32)> : i8"},
+      {PEO::DivS, "100 : i32", "-2 : i8",
+       "#hw.param.expr.divs<100, (-2 : i8)> : i32"},
+      {PEO::DivS, "-100 : i32", "2 : i8", "-50 : i32"},
+      {PEO::ModS, "0 : i0", "3 : i8", "#hw.param.expr.mods<0, (3 : i8)> : i0"},
+      {PEO::ModS, "5 : i8", "3 : i64", "2 : i8"},
+      {PEO::ModU, "7 : i8", "1 : i32", "0 : i8"},
   };
   for (auto [opcode, lhs, rhs, result] : cases)
     EXPECT_EQ(str(ParamExprAttr::get(opcode, {value(lhs), value(rhs)})), result)
@@ -45,6 +59,12 @@ TEST_F(ParamExprTest, ConstantsOfMixedWidths) {
 
   EXPECT_EQ(ParamExprAttr::get(PEO::Add, {ref("W"), value("1 : i64")}),
             ParamExprAttr::get(PEO::Add, {ref("W"), value("1 : i32")}));
+  // The factor of a shift wraps at the width of the shift.
+  EXPECT_EQ(
+      str(ParamExprAttr::get(
+          PEO::Shl,
+          {value(R"(#hw.param.decl.ref<"W"> : i64)"), value("40 : i8")})),
+      R"(#hw.param.expr.mul<#hw.param.decl.ref<"W">, 1099511627776> : i64)");
 }
 
 TEST_F(ParamExprTest, MalformedExpressionsAreUniquedAsGiven) {

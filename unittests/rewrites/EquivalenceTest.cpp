@@ -30,15 +30,6 @@ constexpr size_t kNumSamples = 6;
 constexpr int64_t kMaxRewrites = 2000;
 constexpr unsigned kMaxSecondsPerSeed = 60;
 
-static std::optional<uint64_t> getSetting(const char *name) {
-  const char *text = std::getenv(name);
-  if (!text)
-    return std::nullopt;
-  uint64_t number = 0;
-  EXPECT_TRUE(llvm::to_integer(text, number)) << name << " is no number";
-  return number;
-}
-
 static HWModuleOp getModule(ModuleOp design) {
   return *design.getOps<HWModuleOp>().begin();
 }
@@ -200,13 +191,9 @@ private:
 } // namespace
 
 TEST_F(EquivalenceTest, CanonicalisationKeepsEveryDefinedBit) {
-  std::optional<uint64_t> chosen = getSetting("SARNIC_SEED");
-  uint64_t first = chosen.value_or(0);
-  uint64_t count =
-      getSetting("SARNIC_NUM_SEEDS").value_or(chosen ? 1 : kDefaultNumSeeds);
-
+  SeedRange range(kDefaultNumSeeds);
   llvm::EnablePrettyStackTrace();
-  for (uint64_t seed : llvm::seq(first, first + count)) {
+  for (uint64_t seed : range.seeds()) {
     std::string label = "SARNIC_SEED=" + std::to_string(seed);
     llvm::PrettyStackTraceString onCrash(label.c_str());
     Deadline deadline(kMaxSecondsPerSeed);
@@ -214,7 +201,7 @@ TEST_F(EquivalenceTest, CanonicalisationKeepsEveryDefinedBit) {
   }
 
   // Undefined bits agree with anything, so they must not crowd out the others.
-  if (count >= kDefaultNumSeeds)
+  if (range.count >= kDefaultNumSeeds)
     EXPECT_LT(numUndefinedBits, numOutputBits / 2);
 }
 

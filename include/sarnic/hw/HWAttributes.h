@@ -15,11 +15,14 @@
 namespace sarnic::hw {
 
 /// Replaces the parameter references in `attr` by their values in `parameters`,
-/// an array of `ParamDeclAttr` in which the last of a name wins. A value of an
-/// integer type takes the type of the reference that it replaces, the `i64` of
-/// a size or the `i32` of a width in text; only a constant that this type
-/// cannot hold keeps its own. Fails on a parameter without a value, with an
-/// error at `loc` if `emitErrors` is set.
+/// an array of `ParamDeclAttr` in which the last of a name wins. A value takes
+/// the type of the reference that it replaces, such as the `i64` of a size or
+/// the `i32` of a width in text, only where that cannot change its number: a
+/// reference, verbatim text, or a constant that this type holds and that is
+/// not negative. An expression keeps its own type, at whose width it computes.
+/// Fails on a parameter without a value, and on a constant that an expression
+/// of another type cannot take with its number, with an error at `loc` if
+/// `emitErrors` is set.
 mlir::FailureOr<mlir::TypedAttr>
 evaluateParametricAttr(mlir::Location loc, mlir::ArrayAttr parameters,
                        mlir::Attribute attr, bool emitErrors = true);
