@@ -5,6 +5,7 @@
 // `StructType` or `UnionType`, and every type given may be an alias of it.
 
 #include "OpSyntax.h"
+#include "Syntax.h"
 #include "sarnic/hw/HWOps.h"
 
 namespace sarnic::hw {
@@ -101,6 +102,29 @@ mlir::ParseResult parseFieldAccess(mlir::OpAsmParser &parser,
   return mlir::failure(
       parser.resolveOperand(input, type, state.operands) ||
       (isUpdate && parser.resolveOperand(newValue, fieldType, state.operands)));
+}
+
+/// The syntax of a field update reads the value written with the type of its
+/// field. A value that differs from it by an alias is written in the generic
+/// form after the operation's name instead. Returns whether `op` was so.
+template <typename AggregateT, typename OpT>
+bool printGenericIfRetyped(mlir::OpAsmPrinter &printer, OpT op, mlir::Type type,
+                           mlir::Value newValue) {
+  auto fields = getFields<AggregateT>(type);
+  uint32_t index = op.getFieldIndex();
+  if (index < fields.size() && newValue.getType() == fields[index].type)
+    return false;
+  printer.printGenericOp(op, /*printOpName=*/false);
+  return true;
+}
+
+/// Reads the generic form that `printGenericIfRetyped` writes, if it follows.
+inline mlir::OptionalParseResult
+parseOptionalGenericForm(mlir::OpAsmParser &parser,
+                         mlir::OperationState &state) {
+  if (*peekText(parser) != '(')
+    return std::nullopt;
+  return parser.parseGenericOperationAfterOpName(state);
 }
 
 template <typename AggregateT, typename OpT>

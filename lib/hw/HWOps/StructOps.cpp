@@ -1,7 +1,6 @@
 // The builders, syntax and verification of the struct operations.
 
 #include "FieldOps.h"
-#include "Syntax.h"
 
 using namespace mlir;
 using namespace sarnic::hw;
@@ -102,21 +101,17 @@ void StructInjectOp::build(OpBuilder &builder, OperationState &state,
         newValue);
 }
 
-// The field access form reads the new value with the declared type of its
-// field, so a value of an alias of that type, or of the type that the field
-// aliases, is written in the generic form after the name.
 ParseResult StructInjectOp::parse(OpAsmParser &parser, OperationState &state) {
-  if (*peekText(parser) == '(')
-    return parser.parseGenericOperationAfterOpName(state);
+  OptionalParseResult generic = parseOptionalGenericForm(parser, state);
+  if (generic.has_value())
+    return *generic;
   return parseFieldAccess<StructInjectOp, StructType>(parser, state);
 }
 
 void StructInjectOp::print(OpAsmPrinter &printer) {
-  auto fields = getFields<StructType>(getType());
-  if (getFieldIndex() >= fields.size() ||
-      getNewValue().getType() != fields[getFieldIndex()].type)
-    return printer.printGenericOp(*this, /*printOpName=*/false);
-  printFieldAccess<StructType>(printer, *this);
+  if (!printGenericIfRetyped<StructType>(printer, *this, getType(),
+                                         getNewValue()))
+    printFieldAccess<StructType>(printer, *this);
 }
 
 LogicalResult StructInjectOp::verify() {

@@ -12,6 +12,9 @@ void UnionCreateOp::build(OpBuilder &builder, OperationState &state,
 }
 
 ParseResult UnionCreateOp::parse(OpAsmParser &parser, OperationState &state) {
+  OptionalParseResult generic = parseOptionalGenericForm(parser, state);
+  if (generic.has_value())
+    return *generic;
   SMLoc nameLoc = parser.getCurrentLocation();
   StringAttr name;
   OpAsmParser::UnresolvedOperand input;
@@ -31,6 +34,8 @@ ParseResult UnionCreateOp::parse(OpAsmParser &parser, OperationState &state) {
 }
 
 void UnionCreateOp::print(OpAsmPrinter &printer) {
+  if (printGenericIfRetyped<UnionType>(printer, *this, getType(), getInput()))
+    return;
   printer << ' ';
   printer.printString(getFields<UnionType>(getType())[getFieldIndex()].name);
   printer << ", " << getInput();
