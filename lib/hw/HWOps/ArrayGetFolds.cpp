@@ -169,7 +169,7 @@ private:
 static LogicalResult moveReadsAlongConcats(ArrayGetOp op, uint64_t index,
                                            PatternRewriter &rewriter) {
   auto getElement = [](OpOperand &use) -> std::optional<ElementRange> {
-    auto read = getSuccessor<ArrayGetOp>(use);
+    auto read = getNextInChain<ArrayGetOp>(use);
     if (!read)
       return std::nullopt;
     std::optional<uint64_t> position = getUIntFromValue(read.getIndex());

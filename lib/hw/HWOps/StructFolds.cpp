@@ -105,7 +105,7 @@ static SmallVector<StructExtractOp> getReadsAbove(StructInjectOp update,
       if (auto read = dyn_cast<StructExtractOp>(use.getOwner())) {
         if (read.getFieldIndexAttr() == index)
           reads.push_back(read);
-      } else if (auto next = getSuccessor<StructInjectOp>(use);
+      } else if (auto next = getNextInChain<StructInjectOp>(use);
                  next && next != update && next.getFieldIndexAttr() != index) {
         pending.push_back(next);
       }
@@ -207,7 +207,7 @@ static LogicalResult dropOverwritten(StructInjectOp op, Value root,
 // rewritten by itself, so that no update walks the chain again.
 LogicalResult StructInjectOp::canonicalize(StructInjectOp op,
                                            PatternRewriter &rewriter) {
-  if (getOnlySuccessor(op))
+  if (getOnlyNextInChain(op))
     return failure();
 
   Chain<StructInjectOp> chain(op.getResult(),
@@ -236,7 +236,7 @@ LogicalResult StructInjectOp::canonicalize(StructInjectOp op,
     all.add(update);
     written.add(update);
     // Another update on a ring that `op` is on walks a different chain.
-    if (update != op && (isOnRing || getOnlySuccessor(update)))
+    if (update != op && (isOnRing || getOnlyNextInChain(update)))
       continue;
     if (all.size() == numFields)
       changed |= succeeded(replaceByCreation(update, all, rewriter));
