@@ -154,8 +154,9 @@ LogicalResult hw::moveAlongConcats(
         users.emplace_back(use.getOwner(), *taken);
         continue;
       }
+      // A concatenation may take a link many times, and is looked at once.
       auto newer = dyn_cast<ArrayConcatOp>(use.getOwner());
-      if (newer && getLink(newer.getResult()) && seen.insert(newer).second)
+      if (newer && seen.insert(newer).second && getLink(newer.getResult()))
         pending.push_back(
             {{newer, getNumElements(newer.getResult()),
               next.shift + getOffsetOf(newer, use.getOperandNumber())},
