@@ -95,6 +95,20 @@ static ArrayConcatOp getLink(Value array) {
   return total == size ? concat : ArrayConcatOp();
 }
 
+/// Returns the only operand of `concat` that is a link of its chain, if that
+/// has other users than the chain, which then move too. Else returns null.
+static Value getOnlyLinkOperand(ArrayConcatOp concat) {
+  Value found;
+  for (Value part : concat.getInputs()) {
+    if (!getLink(part))
+      continue;
+    if (found)
+      return {};
+    found = part;
+  }
+  return found && !found.hasOneUse() ? found : Value();
+}
+
 /// Returns the number of elements that follow operand `operand` of `concat`.
 static uint64_t getOffsetOf(ArrayConcatOp concat, unsigned operand) {
   uint64_t offset = 0;
@@ -120,16 +134,19 @@ LogicalResult hw::moveAlongConcats(
     function_ref<std::optional<ElementRange>(OpOperand &)> getRange,
     function_ref<LogicalResult(Operation *, const ElementRange &)> move) {
   SmallPtrSet<Operation *, 16> seen;
-  ElementRange range = start;
+  std::optional<ElementRange> range = start;
   ArrayConcatOp oldest;
-  while (auto link = getLink(range.array)) {
+  for (Value array = start.array; auto link = getLink(array);) {
     if (!seen.insert(link).second)
       return failure();
     oldest = link;
-    ElementRanges pieces = lookThrough(range);
-    if (pieces.size() != 1)
-      break;
-    range = pieces.front();
+    if (range) {
+      ElementRanges pieces = lookThrough(*range);
+      range.reset();
+      if (pieces.size() == 1 && getLink(pieces.front().array))
+        range = pieces.front();
+    }
+    array = range ? range->array : getOnlyLinkOperand(link);
   }
   if (seen.size() < 2)
     return failure();

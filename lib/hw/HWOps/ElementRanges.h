@@ -34,7 +34,9 @@ bool leadsIntoCycle(
 /// Moves at once every user of the chain of concatenations that `start` lies in
 /// to the lowest link that holds all it takes, which is the link below which
 /// that leaves the chain. The chain runs from the producer of `start.array`
-/// through the parts that hold all of `start`, and needs two links.
+/// through the parts that hold all of `start`, then on through the only part
+/// of each link that is a link, and needs two links. Starting from its oldest
+/// link, whichever user comes first moves the users of all of it.
 /// `getRange` gives what a use takes of the link it uses, or nothing for a user
 /// that does not move; `move` moves a user to what it takes of a lower link.
 /// Returns whether anything moved.
