@@ -165,8 +165,14 @@ public:
     while (!pending.empty()) {
       auto [read, position] = pending.pop_back_val();
       moving.erase(read);
+      // slice(x, i) of all of x -> x, on the way, so that the reads that come
+      // later meet a chain of concatenations, which they all move along at
+      // once.
+      dropWholeSlices(read.getInput(), rewriter);
       rewriter.setInsertionPoint(read);
       ElementRanges sources = getReadSources({read.getInput(), position, 1});
+      if (sources.empty())
+        continue;
       if (read.getInput().getDefiningOp<ArrayGetOp>())
         moveThroughSelection(read, position, sources);
       else
@@ -258,7 +264,8 @@ static LogicalResult moveReadsAlongConcats(ArrayGetOp op, uint64_t index,
     replaceRead(rewriter, cast<ArrayGetOp>(read), pieces.front());
     return success();
   };
-  return moveAlongConcats({op.getInput(), index, 1}, getElement, move);
+  return moveAlongConcats({op.getInput(), index, 1}, getElement, move,
+                          rewriter);
 }
 
 LogicalResult ArrayGetOp::canonicalize(ArrayGetOp op,

@@ -150,7 +150,7 @@ static LogicalResult moveSlicesAlongConcats(const ElementRange &range,
       return failure();
     return mover.step(cast<ArraySliceOp>(slice), taken);
   };
-  return moveAlongConcats(range, getRange, move);
+  return moveAlongConcats(range, getRange, move, rewriter);
 }
 
 LogicalResult ArraySliceOp::canonicalize(ArraySliceOp op,

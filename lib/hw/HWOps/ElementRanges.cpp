@@ -129,27 +129,52 @@ struct Link {
 
 } // namespace
 
+Value hw::dropWholeSlices(Value array, RewriterBase &rewriter) {
+  while (auto slice = array.getDefiningOp<ArraySliceOp>()) {
+    if (!canReplace(slice.getResult(), slice.getInput()))
+      break;
+    array = slice.getInput();
+    rewriter.replaceOp(slice, array);
+  }
+  return array;
+}
+
 LogicalResult hw::moveAlongConcats(
     const ElementRange &start,
     function_ref<std::optional<ElementRange>(OpOperand &)> getRange,
-    function_ref<LogicalResult(Operation *, const ElementRange &)> move) {
+    function_ref<LogicalResult(Operation *, const ElementRange &)> move,
+    RewriterBase &rewriter) {
+  // Slices of all of a link are dropped on the way, so that the chain goes on
+  // through them.
+  bool changed = false;
+  auto dropSlices = [&](Value array) {
+    Value whole = dropWholeSlices(array, rewriter);
+    changed |= whole != array;
+    return whole;
+  };
   SmallPtrSet<Operation *, 16> seen;
   std::optional<ElementRange> range = start;
+  range->array = dropSlices(range->array);
   ArrayConcatOp oldest;
-  for (Value array = start.array; auto link = getLink(array);) {
+  for (Value array = range->array; auto link = getLink(array);) {
     if (!seen.insert(link).second)
-      return failure();
+      return success(changed);
     oldest = link;
     if (range) {
       ElementRanges pieces = lookThrough(*range);
       range.reset();
-      if (pieces.size() == 1 && getLink(pieces.front().array))
-        range = pieces.front();
+      if (pieces.size() == 1) {
+        pieces.front().array = dropSlices(pieces.front().array);
+        if (getLink(pieces.front().array))
+          range = pieces.front();
+      }
     }
     array = range ? range->array : getOnlyLinkOperand(link);
+    if (array)
+      array = dropSlices(array);
   }
   if (seen.size() < 2)
-    return failure();
+    return success(changed);
 
   // The links from the oldest to the one whose users move. Each lies within
   // the next, so the first that holds all a user takes is the one below which
@@ -159,11 +184,19 @@ LogicalResult hw::moveAlongConcats(
       {{oldest, getNumElements(oldest.getResult()), 0}, 0}};
   seen.clear();
   seen.insert(oldest);
-  bool changed = false;
   while (!pending.empty()) {
     auto [next, depth] = pending.pop_back_val();
     path.truncate(depth);
     path.push_back(next);
+
+    SmallVector<Operation *> wholeSlices;
+    for (Operation *user : next.concat->getUsers())
+      if (auto slice = dyn_cast<ArraySliceOp>(user);
+          slice && canReplace(slice.getResult(), slice.getInput()))
+        wholeSlices.push_back(slice);
+    for (Operation *slice : wholeSlices)
+      rewriter.replaceOp(slice, next.concat.getResult());
+    changed |= !wholeSlices.empty();
 
     SmallVector<std::pair<Operation *, ElementRange>> users;
     for (OpOperand &use : next.concat->getUses()) {

@@ -39,13 +39,19 @@ bool leadsIntoCycle(
 /// link, whichever user comes first moves the users of all of it.
 /// `getRange` gives what a use takes of the link it uses, or nothing for a user
 /// that does not move; `move` moves a user to what it takes of a lower link.
-/// Returns whether anything moved.
+/// Slices of all of a link, which fold away, are dropped on the way. Returns
+/// whether anything changed.
 mlir::LogicalResult moveAlongConcats(
     const ElementRange &start,
     llvm::function_ref<std::optional<ElementRange>(mlir::OpOperand &)> getRange,
     llvm::function_ref<mlir::LogicalResult(mlir::Operation *,
                                            const ElementRange &)>
-        move);
+        move,
+    mlir::RewriterBase &rewriter);
+
+/// Replaces the slice of all of its input that produces `array` by that input,
+/// and so on up, as their folds would. Returns the value that is left.
+mlir::Value dropWholeSlices(mlir::Value array, mlir::RewriterBase &rewriter);
 
 /// Makes every slice of the chain of constant slices that produces `array` a
 /// slice of the chain's root, as far as each lies inside its input, so that no
