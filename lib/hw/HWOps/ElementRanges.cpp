@@ -161,13 +161,16 @@ LogicalResult hw::moveAlongConcats(
       return success(changed);
     oldest = link;
     if (range) {
+      // What a user takes in several parts needs a new concatenation, which
+      // the user may refuse; one that leaves the chain whole never is. Only
+      // the latter goes on below, lest each refused user walks all of it.
       ElementRanges pieces = lookThrough(*range);
       range.reset();
-      if (pieces.size() == 1) {
-        pieces.front().array = dropSlices(pieces.front().array);
-        if (getLink(pieces.front().array))
-          range = pieces.front();
-      }
+      if (pieces.size() != 1)
+        break;
+      pieces.front().array = dropSlices(pieces.front().array);
+      if (getLink(pieces.front().array))
+        range = pieces.front();
     }
     array = range ? range->array : getOnlyLinkOperand(link);
     if (array)
