@@ -141,6 +141,34 @@ func.func @of_shared_selection(%a: !a4, %b: !a4, %j: i1, %k: i1) -> i8 {
   return %0 : i8
 }
 
+// Each read of a chain of selections takes the read of the selection below, and
+// builds no other.
+// CHECK-LABEL: @along_selections(
+hw.module @along_selections(in %a: !a4, in %b: !a4, in %j: i1,
+    out o0: i8, out o1: i8, out o2: i8) {
+  %c1 = hw.constant 1 : i2
+  %choices0 = hw.array_create %a, %b : !a4
+  %selected0 = hw.array_get %choices0[%j] : !hw.array<2x!a4>, i1
+  %choices1 = hw.array_create %selected0, %b : !a4
+  %selected1 = hw.array_get %choices1[%j] : !hw.array<2x!a4>, i1
+  %choices2 = hw.array_create %selected1, %b : !a4
+  %selected2 = hw.array_get %choices2[%j] : !hw.array<2x!a4>, i1
+  // CHECK-DAG: %[[A:.+]] = hw.array_get %a[%c1_i2]
+  // CHECK-DAG: %[[B:.+]] = hw.array_get %b[%c1_i2]
+  // CHECK-DAG: %[[BOTH0:.+]] = hw.array_create %[[A]], %[[B]] : i8
+  // CHECK-DAG: %[[R0:.+]] = hw.array_get %[[BOTH0]][%j]
+  // CHECK-DAG: %[[BOTH1:.+]] = hw.array_create %[[R0]], %[[B]] : i8
+  // CHECK-DAG: %[[R1:.+]] = hw.array_get %[[BOTH1]][%j]
+  // CHECK-DAG: %[[BOTH2:.+]] = hw.array_create %[[R1]], %[[B]] : i8
+  // CHECK-DAG: %[[R2:.+]] = hw.array_get %[[BOTH2]][%j]
+  // CHECK-NOT: hw.array_get
+  // CHECK: hw.output %[[R0]], %[[R1]], %[[R2]]
+  %0 = hw.array_get %selected0[%c1] : !a4, i2
+  %1 = hw.array_get %selected1[%c1] : !a4, i2
+  %2 = hw.array_get %selected2[%c1] : !a4, i2
+  hw.output %0, %1, %2 : i8, i8, i8
+}
+
 // Each read of a chain of concatenations goes straight to the part that holds
 // its element, also where two paths lead to it.
 // CHECK-LABEL: @along_concats(

@@ -253,6 +253,32 @@ TEST_F(ChainPatternsTest, OneRewriteServesTheWholeChain) {
           %0 = hw.array_concat %p, %s : !hw.array<1xi8>, !a5
           %p = hw.array_create %x : i8
           hw.output %r0, %r1, %r2 : i8, i8, i8)"},
+      // Slices of all of a link, which fold away, do not end the chain.
+      {"!a5", "out o0: i8, out o1: i8, out o2: i8",
+       R"(%r2 = hw.array_get %2[%c1_3] : !a8, i3
+          %2 = hw.array_concat %p, %w1 : !hw.array<1xi8>, !a7
+          %w1 = hw.array_slice %1[%c0_3] : (!a7) -> !a7
+          %r1 = hw.array_get %1[%c1_3] : !a7, i3 loc("newest")
+          %1 = hw.array_concat %p, %w0 : !hw.array<1xi8>, !a6
+          %w0 = hw.array_slice %0[%c0_3] : (!a6) -> !a6
+          %r0 = hw.array_get %0[%c1_3] : !a6, i3
+          %0 = hw.array_concat %p, %s : !hw.array<1xi8>, !a5
+          %p = hw.array_create %x : i8
+          hw.output %r0, %r1, %r2 : i8, i8, i8)"},
+      // Each read is just above the link below, and so leaves the chain at
+      // once; the newest moves all the same.
+      {"!hw.array<1xi8>", "out o0: i8, out o1: i8, out o2: i8, out o3: i8",
+       R"(%r3 = hw.array_get %3[%c1_3] : !a5, i3 loc("newest")
+          %3 = hw.array_concat %2, %s : !hw.array<4xi8>, !hw.array<1xi8>
+          %r2 = hw.array_get %2[%c1_2] : !hw.array<4xi8>, i2
+          %2 = hw.array_concat %1, %s : !hw.array<3xi8>, !hw.array<1xi8>
+          %r1 = hw.array_get %1[%c1_2] : !hw.array<3xi8>, i2
+          %1 = hw.array_concat %0, %s : !a2, !hw.array<1xi8>
+          %r0 = hw.array_get %0[%true] : !a2, i1
+          %0 = hw.array_concat %s, %s : !hw.array<1xi8>, !hw.array<1xi8>
+          %c1_2 = hw.constant 1 : i2
+          %true = hw.constant true
+          hw.output %r0, %r1, %r2, %r3 : i8, i8, i8, i8)"},
       {"!a5", "out o0: !a2, out o1: !a2, out o2: !a2",
        R"(%r2 = hw.array_slice %2[%c1_3] : (!a8) -> !a2
           %2 = hw.array_concat %p, %1 : !hw.array<1xi8>, !a7

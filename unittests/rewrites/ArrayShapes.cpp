@@ -88,7 +88,7 @@ Value ModuleGenerator::makeArray(Type type) {
     return random.oneIn(2) ? makeSlice(type) : makeArrayUpdates(type);
   switch (random.below(10)) {
   case 0:
-    return makeSelection(type);
+    return random.oneIn(2) ? makeSelection(type) : makeLinks(type);
   case 1:
     return makeArrayCreation(type);
   case 2:
@@ -207,4 +207,56 @@ Value ModuleGenerator::makeArrayUpdates(Type type) {
     }
   }
   return array;
+}
+
+/// Returns the last of a chain of links of `type`, each made of the one before
+/// as registers unrolled in time make them: a shift, a rotation, a selection,
+/// a slice of all of it, a concatenation that takes it several times, or an
+/// update. Links are often read, and now and then seen through an alias.
+Value ModuleGenerator::makeLinks(Type type) {
+  uint64_t size = getSize(type);
+  Type element = getElement(type);
+  Type plain = types.arrayOf(element, size);
+  Value link = makeChainStart(type);
+  for (uint64_t count = random.between(2, 6); count > 0; --count) {
+    if (random.oneIn(4))
+      link = create<BitcastOp>(types.alias(plain), link);
+    Type linkType = link.getType();
+    switch (size < 2 ? 4 + random.below(2) : random.below(6)) {
+    case 0:
+      link = create<ArrayConcatOp>(
+          ValueRange{make(types.arrayOf(element, 1)),
+                     slice(types.arrayOf(element, size - 1), link, 1)});
+      break;
+    case 1:
+      link = create<ArrayConcatOp>(
+          ValueRange{slice(types.arrayOf(element, 1), link, 0),
+                     slice(types.arrayOf(element, size - 1), link, 1)});
+      break;
+    case 2:
+      link = create<ArrayGetOp>(
+          create<ArrayCreateOp>(types.arrayOf(linkType, 2),
+                                ValueRange{link, make(linkType)}),
+          makeInput(builder.getI1Type()));
+      break;
+    case 3: {
+      // The other parts take elements of the repeated link, so that all of
+      // them fit the size.
+      Value twice = create<ArrayConcatOp>(ValueRange{link, link});
+      link = slice(plain, twice, choosePosition(twice.getType(), size));
+      break;
+    }
+    case 4:
+      link = slice(plain, link, 0);
+      break;
+    default:
+      link = create<ArrayInjectOp>(
+          link, makeIndex(linkType, choosePosition(linkType, 1), false),
+          make(element));
+      break;
+    }
+    if (size != 0 && !random.oneIn(3))
+      observed.push_back(read(link, choosePosition(link.getType(), 1)));
+  }
+  return link.getType() == type ? link : create<BitcastOp>(type, link);
 }

@@ -72,6 +72,7 @@ private:
   mlir::Value makeConcatenation(mlir::Type type);
   mlir::Value makeSlice(mlir::Type type, bool atEnd = false);
   mlir::Value makeArrayUpdates(mlir::Type type);
+  mlir::Value makeLinks(mlir::Type type);
 
   template <typename AggregateT>
   uint32_t chooseField(mlir::Type aggregate, mlir::Type field);

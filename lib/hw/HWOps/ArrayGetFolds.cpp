@@ -2,6 +2,7 @@
 
 #include "ElementRanges.h"
 #include "Rewriting.h"
+#include "mlir/IR/RegionKindInterface.h"
 
 using namespace mlir;
 using namespace sarnic;
@@ -71,6 +72,59 @@ static ValueRange getChoices(Value array) {
   return create.getInputs();
 }
 
+/// Returns whether the result of `op` may be used at `user`, which it may
+/// anywhere in its block if that is in a graph region. Elsewhere it is not
+/// looked into.
+static bool isVisibleAt(Operation *op, Operation *user) {
+  Block *block = user->getBlock();
+  return op->getBlock() == block && !mayHaveSSADominance(*block->getParent());
+}
+
+/// Up to this many uses of a value are searched for a read of it or for a
+/// selection, so that a value of many uses costs no more than one of few.
+constexpr unsigned kSearchedUses = 8;
+
+/// Returns the `OpT` among the users of the first few uses of `value`, with
+/// the operand number of each use.
+template <typename OpT>
+static SmallVector<std::pair<OpT, unsigned>, 2> getFirstUsers(Value value) {
+  SmallVector<std::pair<OpT, unsigned>, 2> users;
+  unsigned searched = 0;
+  for (OpOperand &use : value.getUses()) {
+    if (++searched > kSearchedUses)
+      break;
+    if (auto user = dyn_cast<OpT>(use.getOwner()))
+      users.emplace_back(user, use.getOperandNumber());
+  }
+  return users;
+}
+
+/// Returns the first read of `array` at the constant `position` among its
+/// first few uses, or null.
+static ArrayGetOp findRead(Value array, uint64_t position) {
+  for (auto [read, operand] : getFirstUsers<ArrayGetOp>(array))
+    if (operand == 0 && getUIntFromValue(read.getIndex()) == position)
+      return read;
+  return {};
+}
+
+/// Returns whether a read at the index of `read` of a selection among arrays
+/// that include the input of `read` takes `read` along when it moves. That
+/// read does the work of the whole chain of selections, lest each read walks
+/// it again.
+static bool isTakenAlong(ArrayGetOp read, uint64_t position) {
+  Value array = read.getInput();
+  if (findRead(array, position) != read)
+    return false;
+  for (auto [create, operand] : getFirstUsers<ArrayCreateOp>(array))
+    for (auto [selection, input] : getFirstUsers<ArrayGetOp>(create))
+      if (input == 0 && !getChoices(selection).empty())
+        if (ArrayGetOp newer = findRead(selection, position);
+            newer && isVisibleAt(read, newer))
+          return true;
+  return false;
+}
+
 /// Returns the reads that a read of `element` turns into in one step.
 static ElementRanges getReadSources(const ElementRange &element) {
   ElementRanges sources = lookThrough(element);
@@ -107,11 +161,18 @@ public:
   explicit ReadMover(PatternRewriter &rewriter) : rewriter(rewriter) {}
 
   void run(ArrayGetOp op, uint64_t index) {
-    pending.emplace_back(op, index);
+    push(op, index);
     while (!pending.empty()) {
       auto [read, position] = pending.pop_back_val();
+      moving.erase(read);
+      // slice(x, i) of all of x -> x, on the way, so that the reads that come
+      // later meet a chain of concatenations, which they all move along at
+      // once.
+      dropWholeSlices(read.getInput(), rewriter);
       rewriter.setInsertionPoint(read);
       ElementRanges sources = getReadSources({read.getInput(), position, 1});
+      if (sources.empty())
+        continue;
       if (read.getInput().getDefiningOp<ArrayGetOp>())
         moveThroughSelection(read, position, sources);
       else
@@ -125,7 +186,7 @@ private:
   void moveThroughSliceOrConcat(ArrayGetOp read, const ElementRange &source) {
     ArrayGetOp moved = replaceRead(rewriter, read, source);
     if (!getReadSources(source).empty())
-      pending.emplace_back(moved, source.low);
+      push(moved, source.low);
   }
 
   // get(get(create(x, y), j), c) -> get(create(get(x, c), get(y, c)), j)
@@ -137,7 +198,7 @@ private:
       size_t firstNew = pending.size();
       SmallVector<Value> elements;
       for (const ElementRange &choice : choices)
-        elements.push_back(createRead(loc, choice, read.getIndex()));
+        elements.push_back(createRead(read, choice, read.getIndex()));
       // In program order, a value that is shared stands before all its users.
       std::reverse(pending.begin() + firstNew, pending.end());
       selected = ArrayGetOp::create(
@@ -147,17 +208,36 @@ private:
     rewriter.replaceOp(read, selected);
   }
 
-  Value createRead(Location loc, const ElementRange &element, Value index) {
-    if (getReadSources(element).empty())
+  /// Returns a read of `element`, which is one that is there already if it can
+  /// be used at `user`. That moves along with the others, so that a chain of
+  /// selections that are each read is not built again for each.
+  Value createRead(Operation *user, const ElementRange &element, Value index) {
+    bool canMove = !getReadSources(element).empty();
+    if (ArrayGetOp existing = findRead(element.array, element.low);
+        existing && isVisibleAt(existing, user)) {
+      if (canMove)
+        push(existing, element.low);
+      return existing;
+    }
+    Location loc = user->getLoc();
+    if (!canMove)
       return rewriter.createOrFold<ArrayGetOp>(loc, element.array, index);
-    auto read = ArrayGetOp::create(rewriter, loc, element.array, index);
-    pending.emplace_back(read, element.low);
-    return read;
+    auto created = ArrayGetOp::create(rewriter, loc, element.array, index);
+    push(created, element.low);
+    return created;
+  }
+
+  /// Moves `read` later in this run, once however often it is met.
+  void push(ArrayGetOp read, uint64_t position) {
+    if (moving.insert(read).second)
+      pending.emplace_back(read, position);
   }
 
   PatternRewriter &rewriter;
   /// Reads that can move, with their indices.
   SmallVector<std::pair<ArrayGetOp, uint64_t>> pending;
+  /// The reads in `pending`.
+  SmallPtrSet<Operation *, 8> moving;
   DenseMap<std::pair<Value, uint64_t>, Value> selectedElements;
 };
 
@@ -169,7 +249,7 @@ private:
 static LogicalResult moveReadsAlongConcats(ArrayGetOp op, uint64_t index,
                                            PatternRewriter &rewriter) {
   auto getElement = [](OpOperand &use) -> std::optional<ElementRange> {
-    auto read = getSuccessor<ArrayGetOp>(use);
+    auto read = getNextInChain<ArrayGetOp>(use);
     if (!read)
       return std::nullopt;
     std::optional<uint64_t> position = getUIntFromValue(read.getIndex());
@@ -184,7 +264,8 @@ static LogicalResult moveReadsAlongConcats(ArrayGetOp op, uint64_t index,
     replaceRead(rewriter, cast<ArrayGetOp>(read), pieces.front());
     return success();
   };
-  return moveAlongConcats({op.getInput(), index, 1}, getElement, move);
+  return moveAlongConcats({op.getInput(), index, 1}, getElement, move,
+                          rewriter);
 }
 
 LogicalResult ArrayGetOp::canonicalize(ArrayGetOp op,
@@ -197,7 +278,7 @@ LogicalResult ArrayGetOp::canonicalize(ArrayGetOp op,
       succeeded(moveReadsAlongConcats(op, *index, rewriter)))
     return success();
   ElementRange element = {op.getInput(), *index, 1};
-  if (getReadSources(element).empty() ||
+  if (getReadSources(element).empty() || isTakenAlong(op, *index) ||
       leadsIntoCycle(element, getReadSources))
     return failure();
   ReadMover(rewriter).run(op, *index);

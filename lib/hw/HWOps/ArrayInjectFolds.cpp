@@ -83,7 +83,7 @@ static std::optional<uint64_t> getConstantIndex(ArrayInjectOp update) {
 /// Returns whether an update at a constant index follows on `op`.
 static bool isContinued(ArrayInjectOp op) {
   return llvm::any_of(op->getUses(), [](OpOperand &use) {
-    auto next = getSuccessor<ArrayInjectOp>(use);
+    auto next = getNextInChain<ArrayInjectOp>(use);
     return next && getConstantIndex(next);
   });
 }
@@ -97,7 +97,7 @@ static LogicalResult canonicalizeArrayInjectChain(ArrayInjectOp op,
                                                   PatternRewriter &rewriter) {
   uint64_t size = getNumElements(op.getResult());
   bool isLast = !isContinued(op);
-  if (size == 0 || (!isLast && getOnlySuccessor(op)))
+  if (size == 0 || (!isLast && getOnlyNextInChain(op)))
     return failure();
 
   SmallPtrSet<Operation *, kShortLength> seen;
@@ -115,7 +115,7 @@ static LogicalResult canonicalizeArrayInjectChain(ArrayInjectOp op,
     if (uint64_t index = *getConstantIndex(update); index < size)
       if (!std::exchange(elements[size - 1 - index], update.getElement()))
         --unwritten;
-    if (unwritten == 0 && !getOnlySuccessor(update) &&
+    if (unwritten == 0 && !getOnlyNextInChain(update) &&
         (update == op || chain.ops.size() > kShortLength))
       changed |= succeeded(replaceWithCreation(rewriter, update, elements));
   }
@@ -135,7 +135,7 @@ canonicalizeArrayInjectIntoCreate(ArrayInjectOp op, PatternRewriter &rewriter) {
   SmallVector<Value> elements;
   SmallVector<ArrayInjectOp> updates;
   // The walk ends, as no ring of updates passes through one of a creation.
-  for (ArrayInjectOp update = op; update; update = getOnlySuccessor(update)) {
+  for (ArrayInjectOp update = op; update; update = getOnlyNextInChain(update)) {
     std::optional<uint64_t> index = getConstantIndex(update);
     if (!index || *index >= size)
       break;

@@ -14,45 +14,6 @@ OpFoldResult ArraySliceOp::fold(FoldAdaptor) {
   return foldTo(getResult(), getInput());
 }
 
-// slice(slice(x, s), t) -> slice(x, s + t), along the whole chain
-LogicalResult hw::collapseSliceChain(Value array, PatternRewriter &rewriter) {
-  // An empty slice is left as it is: it may start at the end of its input,
-  // where the sum of the offsets does not fit the index of the root.
-  Chain<ArraySliceOp> chain(array, [](ArraySliceOp slice) {
-    return getUIntFromValue(slice.getLowIndex()) &&
-           getNumElements(slice.getResult()) != 0;
-  });
-  if (chain.ops.size() < 2 || chain.isCyclic)
-    return failure();
-
-  uint64_t offset = 0;
-  bool changed = false;
-  for (ArraySliceOp slice : llvm::reverse(chain.ops)) {
-    uint64_t low = *getUIntFromValue(slice.getLowIndex());
-    uint64_t count = getNumElements(slice.getResult());
-    uint64_t size = getNumElements(slice.getInput());
-    if (count == kUnknownCount || size == kUnknownCount || low > size ||
-        count > size - low)
-      break;
-    offset += low;
-    // The oldest is a slice of the root already, and one that only the next
-    // slice uses goes when that is replaced.
-    bool isNewest = slice == chain.ops.front();
-    if (slice.getInput() == chain.root ||
-        (!isNewest && slice->hasOneUse() &&
-         isa<ArraySliceOp>(*slice->user_begin())))
-      continue;
-    rewriter.setInsertionPoint(slice);
-    Value index =
-        ConstantOp::create(rewriter, slice.getLoc(),
-                           APInt(getIndexWidth(chain.root.getType()), offset));
-    rewriter.replaceOpWithNewOp<ArraySliceOp>(slice, slice.getType(),
-                                              chain.root, index);
-    changed = true;
-  }
-  return success(changed);
-}
-
 // slice(x, i) of 1 -> create(get(x, i))
 static LogicalResult sliceOneElement(ArraySliceOp op,
                                      PatternRewriter &rewriter) {
@@ -171,7 +132,7 @@ private:
 static LogicalResult moveSlicesAlongConcats(const ElementRange &range,
                                             PatternRewriter &rewriter) {
   auto getRange = [](OpOperand &use) -> std::optional<ElementRange> {
-    auto slice = getSuccessor<ArraySliceOp>(use);
+    auto slice = getNextInChain<ArraySliceOp>(use);
     if (!slice)
       return std::nullopt;
     std::optional<uint64_t> low = getUIntFromValue(slice.getLowIndex());
@@ -189,7 +150,7 @@ static LogicalResult moveSlicesAlongConcats(const ElementRange &range,
       return failure();
     return mover.step(cast<ArraySliceOp>(slice), taken);
   };
-  return moveAlongConcats(range, getRange, move);
+  return moveAlongConcats(range, getRange, move, rewriter);
 }
 
 LogicalResult ArraySliceOp::canonicalize(ArraySliceOp op,

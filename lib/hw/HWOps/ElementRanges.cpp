@@ -1,5 +1,6 @@
 #include "ElementRanges.h"
 
+#include "Rewriting.h"
 #include "TypeDetail.h"
 
 using namespace mlir;
@@ -94,6 +95,20 @@ static ArrayConcatOp getLink(Value array) {
   return total == size ? concat : ArrayConcatOp();
 }
 
+/// Returns the only operand of `concat` that is a link of its chain, if that
+/// has other users than the chain, which then move too. Else returns null.
+static Value getOnlyLinkOperand(ArrayConcatOp concat) {
+  Value found;
+  for (Value part : concat.getInputs()) {
+    if (!getLink(part))
+      continue;
+    if (found)
+      return {};
+    found = part;
+  }
+  return found && !found.hasOneUse() ? found : Value();
+}
+
 /// Returns the number of elements that follow operand `operand` of `concat`.
 static uint64_t getOffsetOf(ArrayConcatOp concat, unsigned operand) {
   uint64_t offset = 0;
@@ -114,24 +129,55 @@ struct Link {
 
 } // namespace
 
+Value hw::dropWholeSlices(Value array, RewriterBase &rewriter) {
+  while (auto slice = array.getDefiningOp<ArraySliceOp>()) {
+    if (!canReplace(slice.getResult(), slice.getInput()))
+      break;
+    array = slice.getInput();
+    rewriter.replaceOp(slice, array);
+  }
+  return array;
+}
+
 LogicalResult hw::moveAlongConcats(
     const ElementRange &start,
     function_ref<std::optional<ElementRange>(OpOperand &)> getRange,
-    function_ref<LogicalResult(Operation *, const ElementRange &)> move) {
+    function_ref<LogicalResult(Operation *, const ElementRange &)> move,
+    RewriterBase &rewriter) {
+  // Slices of all of a link are dropped on the way, so that the chain goes on
+  // through them.
+  bool changed = false;
+  auto dropSlices = [&](Value array) {
+    Value whole = dropWholeSlices(array, rewriter);
+    changed |= whole != array;
+    return whole;
+  };
   SmallPtrSet<Operation *, 16> seen;
-  ElementRange range = start;
+  std::optional<ElementRange> range = start;
+  range->array = dropSlices(range->array);
   ArrayConcatOp oldest;
-  while (auto link = getLink(range.array)) {
+  for (Value array = range->array; auto link = getLink(array);) {
     if (!seen.insert(link).second)
-      return failure();
+      return success(changed);
     oldest = link;
-    ElementRanges pieces = lookThrough(range);
-    if (pieces.size() != 1)
-      break;
-    range = pieces.front();
+    if (range) {
+      // What a user takes in several parts needs a new concatenation, which
+      // the user may refuse; one that leaves the chain whole never is. Only
+      // the latter goes on below, lest each refused user walks all of it.
+      ElementRanges pieces = lookThrough(*range);
+      range.reset();
+      if (pieces.size() != 1)
+        break;
+      pieces.front().array = dropSlices(pieces.front().array);
+      if (getLink(pieces.front().array))
+        range = pieces.front();
+    }
+    array = range ? range->array : getOnlyLinkOperand(link);
+    if (array)
+      array = dropSlices(array);
   }
   if (seen.size() < 2)
-    return failure();
+    return success(changed);
 
   // The links from the oldest to the one whose users move. Each lies within
   // the next, so the first that holds all a user takes is the one below which
@@ -141,11 +187,19 @@ LogicalResult hw::moveAlongConcats(
       {{oldest, getNumElements(oldest.getResult()), 0}, 0}};
   seen.clear();
   seen.insert(oldest);
-  bool changed = false;
   while (!pending.empty()) {
     auto [next, depth] = pending.pop_back_val();
     path.truncate(depth);
     path.push_back(next);
+
+    SmallVector<Operation *> wholeSlices;
+    for (Operation *user : next.concat->getUsers())
+      if (auto slice = dyn_cast<ArraySliceOp>(user);
+          slice && canReplace(slice.getResult(), slice.getInput()))
+        wholeSlices.push_back(slice);
+    for (Operation *slice : wholeSlices)
+      rewriter.replaceOp(slice, next.concat.getResult());
+    changed |= !wholeSlices.empty();
 
     SmallVector<std::pair<Operation *, ElementRange>> users;
     for (OpOperand &use : next.concat->getUses()) {
@@ -153,8 +207,9 @@ LogicalResult hw::moveAlongConcats(
         users.emplace_back(use.getOwner(), *taken);
         continue;
       }
+      // A concatenation may take a link many times, and is looked at once.
       auto newer = dyn_cast<ArrayConcatOp>(use.getOwner());
-      if (newer && getLink(newer.getResult()) && seen.insert(newer).second)
+      if (newer && seen.insert(newer).second && getLink(newer.getResult()))
         pending.push_back(
             {{newer, getNumElements(newer.getResult()),
               next.shift + getOffsetOf(newer, use.getOperandNumber())},
@@ -176,6 +231,45 @@ LogicalResult hw::moveAlongConcats(
                             taken.count};
       changed |= succeeded(move(user, lower));
     }
+  }
+  return success(changed);
+}
+
+// slice(slice(x, s), t) -> slice(x, s + t), along the whole chain
+LogicalResult hw::collapseSliceChain(Value array, PatternRewriter &rewriter) {
+  // An empty slice is left as it is: it may start at the end of its input,
+  // where the sum of the offsets does not fit the index of the root.
+  Chain<ArraySliceOp> chain(array, [](ArraySliceOp slice) {
+    return getUIntFromValue(slice.getLowIndex()) &&
+           getNumElements(slice.getResult()) != 0;
+  });
+  if (chain.ops.size() < 2 || chain.isCyclic)
+    return failure();
+
+  uint64_t offset = 0;
+  bool changed = false;
+  for (ArraySliceOp slice : llvm::reverse(chain.ops)) {
+    uint64_t low = *getUIntFromValue(slice.getLowIndex());
+    uint64_t count = getNumElements(slice.getResult());
+    uint64_t size = getNumElements(slice.getInput());
+    if (count == kUnknownCount || size == kUnknownCount || low > size ||
+        count > size - low)
+      break;
+    offset += low;
+    // The oldest is a slice of the root already, and one that only the next
+    // slice uses goes when that is replaced.
+    bool isNewest = slice == chain.ops.front();
+    if (slice.getInput() == chain.root ||
+        (!isNewest && slice->hasOneUse() &&
+         isa<ArraySliceOp>(*slice->user_begin())))
+      continue;
+    rewriter.setInsertionPoint(slice);
+    Value index =
+        ConstantOp::create(rewriter, slice.getLoc(),
+                           APInt(getIndexWidth(chain.root.getType()), offset));
+    rewriter.replaceOpWithNewOp<ArraySliceOp>(slice, slice.getType(),
+                                              chain.root, index);
+    changed = true;
   }
   return success(changed);
 }

@@ -34,16 +34,24 @@ bool leadsIntoCycle(
 /// Moves at once every user of the chain of concatenations that `start` lies in
 /// to the lowest link that holds all it takes, which is the link below which
 /// that leaves the chain. The chain runs from the producer of `start.array`
-/// through the parts that hold all of `start`, and needs two links.
+/// through the parts that hold all of `start`, then on through the only part
+/// of each link that is a link, and needs two links. Starting from its oldest
+/// link, whichever user comes first moves the users of all of it.
 /// `getRange` gives what a use takes of the link it uses, or nothing for a user
 /// that does not move; `move` moves a user to what it takes of a lower link.
-/// Returns whether anything moved.
+/// Slices of all of a link, which fold away, are dropped on the way. Returns
+/// whether anything changed.
 mlir::LogicalResult moveAlongConcats(
     const ElementRange &start,
     llvm::function_ref<std::optional<ElementRange>(mlir::OpOperand &)> getRange,
     llvm::function_ref<mlir::LogicalResult(mlir::Operation *,
                                            const ElementRange &)>
-        move);
+        move,
+    mlir::RewriterBase &rewriter);
+
+/// Replaces the slice of all of its input that produces `array` by that input,
+/// and so on up, as their folds would. Returns the value that is left.
+mlir::Value dropWholeSlices(mlir::Value array, mlir::RewriterBase &rewriter);
 
 /// Makes every slice of the chain of constant slices that produces `array` a
 /// slice of the chain's root, as far as each lies inside its input, so that no

@@ -47,7 +47,7 @@ mlir::OpFoldResult foldToUpdatedList(mlir::Value result, mlir::ArrayAttr list,
 /// Returns the `OpT` whose input, its first operand, is `use`, or null. Only
 /// that use continues a chain of `OpT`; any other makes another value.
 template <typename OpT>
-OpT getSuccessor(mlir::OpOperand &use) {
+OpT getNextInChain(mlir::OpOperand &use) {
   if (use.getOperandNumber() != 0)
     return {};
   return llvm::dyn_cast<OpT>(use.getOwner());
@@ -55,8 +55,8 @@ OpT getSuccessor(mlir::OpOperand &use) {
 
 /// Returns the `OpT` whose input is the only use of `op`'s result, or null.
 template <typename OpT>
-OpT getOnlySuccessor(OpT op) {
-  return op->hasOneUse() ? getSuccessor<OpT>(*op->use_begin()) : OpT();
+OpT getOnlyNextInChain(OpT op) {
+  return op->hasOneUse() ? getNextInChain<OpT>(*op->use_begin()) : OpT();
 }
 
 /// The operations of one kind that produce a value, each the input of the one

@@ -105,7 +105,7 @@ static SmallVector<StructExtractOp> getReadsAbove(StructInjectOp update,
       if (auto read = dyn_cast<StructExtractOp>(use.getOwner())) {
         if (read.getFieldIndexAttr() == index)
           reads.push_back(read);
-      } else if (auto next = getSuccessor<StructInjectOp>(use);
+      } else if (auto next = getNextInChain<StructInjectOp>(use);
                  next && next != update && next.getFieldIndexAttr() != index) {
         pending.push_back(next);
       }
@@ -266,9 +266,9 @@ static LogicalResult dropOverwritten(StructInjectOp op, Value root,
 }
 
 /// Returns whether an update continues the chain of `op`.
-static bool hasSuccessor(StructInjectOp op) {
+static bool hasNextInChain(StructInjectOp op) {
   return llvm::any_of(op->getUses(), [](OpOperand &use) {
-    return bool(getSuccessor<StructInjectOp>(use));
+    return bool(getNextInChain<StructInjectOp>(use));
   });
 }
 
@@ -292,7 +292,7 @@ static bool isOnlySharedOnRing(StructInjectOp op) {
 // which has no last update, does an update with a successor walk it.
 LogicalResult StructInjectOp::canonicalize(StructInjectOp op,
                                            PatternRewriter &rewriter) {
-  if (getOnlySuccessor(op) || (hasSuccessor(op) && !isOnlySharedOnRing(op)))
+  if (getOnlyNextInChain(op) || (hasNextInChain(op) && !isOnlySharedOnRing(op)))
     return failure();
 
   Chain<StructInjectOp> chain(op.getResult(),
@@ -322,7 +322,7 @@ LogicalResult StructInjectOp::canonicalize(StructInjectOp op,
     all.add(update);
     written.add(update);
     // Another update on a ring that `op` is on walks a different chain.
-    if (update != op && (isOnRing || getOnlySuccessor(update)))
+    if (update != op && (isOnRing || getOnlyNextInChain(update)))
       continue;
     // A creation that a value of an alias type refuses leaves the rebuild.
     if (all.size() == numFields &&
