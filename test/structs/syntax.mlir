@@ -27,6 +27,10 @@ hw.module @fields(
   %2 = hw.struct_extract %t["wide"] : !hw.struct<a: i1, wide: !byte>
   // CHECK-NEXT: hw.struct_inject(%s, %wide) <{fieldIndex = 0 : i32}> : (!hw.typealias<@pkg::@named, !hw.struct<a: i8, b: i8>>, !hw.typealias<@pkg::@byte, i8>) -> !hw.typealias<@pkg::@named,
   %3 = "hw.struct_inject"(%s, %2) <{fieldIndex = 0 : i32}> : (!named, !byte) -> !named
+  // CHECK-NEXT: hw.struct_extract(%s) <{fieldIndex = 1 : i32}> : (!hw.typealias<@pkg::@named, !hw.struct<a: i8, b: i8>>) -> !hw.typealias<@pkg::@byte, i8>
+  %4 = "hw.struct_extract"(%s) <{fieldIndex = 1 : i32}> : (!named) -> !byte
+  // CHECK-NEXT: hw.struct_explode(%s) : (!hw.typealias<@pkg::@named, !hw.struct<a: i8, b: i8>>) -> !hw.typealias<@pkg::@byte, i8>
+  %5 = "hw.struct_explode"(%s) : (!named) -> !byte
   hw.output %0, %1, %2 : i8, !named, !byte
 }
 

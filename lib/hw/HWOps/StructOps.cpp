@@ -42,6 +42,9 @@ void StructExplodeOp::build(OpBuilder &, OperationState &state, Value input) {
 }
 
 ParseResult StructExplodeOp::parse(OpAsmParser &parser, OperationState &state) {
+  OptionalParseResult generic = parseOptionalGenericForm(parser, state);
+  if (generic.has_value())
+    return *generic;
   OpAsmParser::UnresolvedOperand input;
   Type type;
   if (parser.parseOperand(input) ||
@@ -52,7 +55,14 @@ ParseResult StructExplodeOp::parse(OpAsmParser &parser, OperationState &state) {
   return parser.resolveOperand(input, type, state.operands);
 }
 
+// The syntax gives the results the types of the fields, which the verifier
+// does not ask of them: other results are written in the generic form.
 void StructExplodeOp::print(OpAsmPrinter &printer) {
+  if (!llvm::equal(
+          getResultTypes(),
+          llvm::map_range(getFields<StructType>(getInput().getType()),
+                          [](const auto &field) { return field.type; })))
+    return printer.printGenericOp(*this, /*printOpName=*/false);
   printer << ' ' << getInput();
   printAttrsAndType(printer, *this, getInput().getType());
 }
@@ -78,11 +88,16 @@ void StructExtractOp::build(OpBuilder &builder, OperationState &state,
 }
 
 ParseResult StructExtractOp::parse(OpAsmParser &parser, OperationState &state) {
+  OptionalParseResult generic = parseOptionalGenericForm(parser, state);
+  if (generic.has_value())
+    return *generic;
   return parseFieldAccess<StructExtractOp, StructType>(parser, state);
 }
 
 void StructExtractOp::print(OpAsmPrinter &printer) {
-  printFieldAccess<StructType>(printer, *this);
+  if (!printGenericIfRetyped<StructType>(printer, *this, getInput().getType(),
+                                         getResult()))
+    printFieldAccess<StructType>(printer, *this);
 }
 
 LogicalResult StructExtractOp::verify() {
