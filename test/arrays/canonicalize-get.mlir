@@ -241,3 +241,22 @@ hw.module @along_rotations(in %v0: !a4,
   // CHECK: hw.output %[[R1]], %[[R2]], %[[R3]], %[[R4]], %[[R1]], %[[R2]] :
   hw.output %r1, %r2, %r3, %r4, %r5, %r6 : i8, i8, i8, i8, i8, i8
 }
+
+// A read that moves through a selection among arrays, one of which is sliced
+// out of a selection among itself, does not take itself for a read of that.
+// CHECK-LABEL: @selection_among_itself(
+hw.module @selection_among_itself(in %a: !a4, in %b: !a4, in %i: i1, in %k: i1,
+    in %j: i2, out o: i8) {
+  %c0 = hw.constant 0 : i2
+  %c2 = hw.constant 2 : i2
+  %outer = hw.array_create %a, %w : !a4
+  %sel = hw.array_get %outer[%i] : !hw.array<2xarray<4xi8>>, i1
+  %r = hw.array_get %sel[%c2] : !a4, i2
+  %w = hw.array_slice %v[%c0] : (!a4) -> !a4
+  %v = hw.array_slice %inner[%j] : (!a4) -> !a4
+  // CHECK: hw.array_create %[[INNER:[0-9]+]], %
+  // CHECK-NEXT: %[[INNER]] = hw.array_get %{{.+}}[%k]
+  %both = hw.array_create %w, %b : !a4
+  %inner = hw.array_get %both[%k] : !hw.array<2xarray<4xi8>>, i1
+  hw.output %r : i8
+}
