@@ -196,8 +196,67 @@ hw.module @along_concats(in %a: !a2, in %p: !a1, in %q: !a1,
   %r4 = hw.array_get %0[%c1_2] : !hw.array<3xi8>, i2
   // CHECK-DAG: %[[R5:.+]] = hw.array_get %a[%true]
   %r5 = hw.array_get %3[%c1] : !a6, i3
-  // CHECK-DAG: %[[R6:.+]] = hw.array_get %p[%false]
+  // The element of %p that %r1 reads already.
   %r6 = hw.array_get %3[%c5] : !a6, i3
-  // CHECK: hw.output %[[R0]], %[[R1]], %[[R2]], %[[R3]], %[[R4]], %[[R5]], %[[R6]] :
+  // CHECK: hw.output %[[R0]], %[[R1]], %[[R2]], %[[R3]], %[[R4]], %[[R5]], %[[R1]] :
   hw.output %r0, %r1, %r2, %r3, %r4, %r5, %r6 : i8, i8, i8, i8, i8, i8, i8
+}
+
+// Reads of a register that moves its elements round meet again every four
+// links, and each takes the read that is there rather than a read of its own.
+// CHECK-LABEL: @along_rotations(
+hw.module @along_rotations(in %v0: !a4,
+    out o1: i8, out o2: i8, out o3: i8, out o4: i8, out o5: i8, out o6: i8) {
+  %c0 = hw.constant 0 : i2
+  %c1 = hw.constant 1 : i2
+  %h0 = hw.array_slice %v0[%c1] : (!a4) -> !a3
+  %l0 = hw.array_slice %v0[%c0] : (!a4) -> !a1
+  %v1 = hw.array_concat %l0, %h0 : !a1, !a3
+  %r1 = hw.array_get %v1[%c0] : !a4, i2
+  %h1 = hw.array_slice %v1[%c1] : (!a4) -> !a3
+  %l1 = hw.array_slice %v1[%c0] : (!a4) -> !a1
+  %v2 = hw.array_concat %l1, %h1 : !a1, !a3
+  %r2 = hw.array_get %v2[%c0] : !a4, i2
+  %h2 = hw.array_slice %v2[%c1] : (!a4) -> !a3
+  %l2 = hw.array_slice %v2[%c0] : (!a4) -> !a1
+  %v3 = hw.array_concat %l2, %h2 : !a1, !a3
+  %r3 = hw.array_get %v3[%c0] : !a4, i2
+  %h3 = hw.array_slice %v3[%c1] : (!a4) -> !a3
+  %l3 = hw.array_slice %v3[%c0] : (!a4) -> !a1
+  %v4 = hw.array_concat %l3, %h3 : !a1, !a3
+  %r4 = hw.array_get %v4[%c0] : !a4, i2
+  %h4 = hw.array_slice %v4[%c1] : (!a4) -> !a3
+  %l4 = hw.array_slice %v4[%c0] : (!a4) -> !a1
+  %v5 = hw.array_concat %l4, %h4 : !a1, !a3
+  %r5 = hw.array_get %v5[%c0] : !a4, i2
+  %h5 = hw.array_slice %v5[%c1] : (!a4) -> !a3
+  %l5 = hw.array_slice %v5[%c0] : (!a4) -> !a1
+  %v6 = hw.array_concat %l5, %h5 : !a1, !a3
+  %r6 = hw.array_get %v6[%c0] : !a4, i2
+  // CHECK-DAG: %[[R1:.+]] = hw.array_get %v0[%c1_i2]
+  // CHECK-DAG: %[[R2:.+]] = hw.array_get %v0[%c-2_i2]
+  // CHECK-DAG: %[[R3:.+]] = hw.array_get %v0[%c-1_i2]
+  // CHECK-DAG: %[[R4:.+]] = hw.array_get %v0[%c0_i2]
+  // CHECK-NOT: hw.array_get
+  // CHECK: hw.output %[[R1]], %[[R2]], %[[R3]], %[[R4]], %[[R1]], %[[R2]] :
+  hw.output %r1, %r2, %r3, %r4, %r5, %r6 : i8, i8, i8, i8, i8, i8
+}
+
+// A read that moves through a selection among arrays, one of which is sliced
+// out of a selection among itself, does not take itself for a read of that.
+// CHECK-LABEL: @selection_among_itself(
+hw.module @selection_among_itself(in %a: !a4, in %b: !a4, in %i: i1, in %k: i1,
+    in %j: i2, out o: i8) {
+  %c0 = hw.constant 0 : i2
+  %c2 = hw.constant 2 : i2
+  %outer = hw.array_create %a, %w : !a4
+  %sel = hw.array_get %outer[%i] : !hw.array<2xarray<4xi8>>, i1
+  %r = hw.array_get %sel[%c2] : !a4, i2
+  %w = hw.array_slice %v[%c0] : (!a4) -> !a4
+  %v = hw.array_slice %inner[%j] : (!a4) -> !a4
+  // CHECK: hw.array_create %[[INNER:[0-9]+]], %
+  // CHECK-NEXT: %[[INNER]] = hw.array_get %{{.+}}[%k]
+  %both = hw.array_create %w, %b : !a4
+  %inner = hw.array_get %both[%k] : !hw.array<2xarray<4xi8>>, i1
+  hw.output %r : i8
 }

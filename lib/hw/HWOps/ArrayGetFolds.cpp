@@ -150,6 +150,41 @@ static ArrayGetOp replaceRead(PatternRewriter &rewriter, ArrayGetOp read,
   return rewriter.replaceOpWithNewOp<ArrayGetOp>(read, source.array, index);
 }
 
+// get(slice(x, s), c), y = get(x, s + c) -> y for both
+//
+// Follows the element that `op` reads through slices and concatenations until
+// it meets a read of it that is there. The reads of a register that moves its
+// elements round each meet the read of a link not far below, so that none
+// walks the whole chain. A read that stays where it is takes the uses of `op`.
+// One that is yet to move is replaced by `op` instead, which then moves on
+// with the uses of both: else each read that ends up as it would hand all the
+// uses gathered so far on to the next.
+static LogicalResult mergeWithEarlierRead(ArrayGetOp op, uint64_t index,
+                                          PatternRewriter &rewriter) {
+  ElementRange element = {op.getInput(), index, 1};
+  SmallPtrSet<Value, 16> seen = {element.array};
+  while (getChoices(element.array).empty()) {
+    ElementRanges sources = getReadSources(element);
+    if (sources.size() != 1 || !seen.insert(sources.front().array).second)
+      return failure();
+    element = sources.front();
+    ArrayGetOp existing = findRead(element.array, element.low);
+    if (!existing || existing == op || !isVisibleAt(existing, op) ||
+        existing.getType() != op.getType())
+      continue;
+    if (getReadSources(element).empty()) {
+      rewriter.replaceOp(op, existing.getResult());
+      return success();
+    }
+    rewriter.modifyOpInPlace(op, [&] {
+      op->setOperands({existing.getInput(), existing.getIndex()});
+    });
+    rewriter.replaceOp(existing, op.getResult());
+    return success();
+  }
+  return failure();
+}
+
 namespace {
 
 /// Moves a read at a constant index through all the slices, concatenations and
@@ -210,11 +245,13 @@ private:
 
   /// Returns a read of `element`, which is one that is there already if it can
   /// be used at `user`. That moves along with the others, so that a chain of
-  /// selections that are each read is not built again for each.
+  /// selections that are each read is not built again for each. A selection
+  /// that is among its own choices leads back to `user`, which is about to be
+  /// replaced and so is not taken.
   Value createRead(Operation *user, const ElementRange &element, Value index) {
     bool canMove = !getReadSources(element).empty();
     if (ArrayGetOp existing = findRead(element.array, element.low);
-        existing && isVisibleAt(existing, user)) {
+        existing && existing != user && isVisibleAt(existing, user)) {
       if (canMove)
         push(existing, element.low);
       return existing;
@@ -278,8 +315,11 @@ LogicalResult ArrayGetOp::canonicalize(ArrayGetOp op,
       succeeded(moveReadsAlongConcats(op, *index, rewriter)))
     return success();
   ElementRange element = {op.getInput(), *index, 1};
-  if (getReadSources(element).empty() || isTakenAlong(op, *index) ||
-      leadsIntoCycle(element, getReadSources))
+  if (getReadSources(element).empty() || isTakenAlong(op, *index))
+    return failure();
+  if (succeeded(mergeWithEarlierRead(op, *index, rewriter)))
+    return success();
+  if (leadsIntoCycle(element, getReadSources))
     return failure();
   ReadMover(rewriter).run(op, *index);
   return success();
