@@ -47,11 +47,31 @@ static Value getReadField(Value value) {
   return {};
 }
 
-/// Returns the value that the wires, casts and field reads that produce `array`
-/// fold to, as far as a few steps show: canonicalisation replaces each wire
-/// that keeps no more than a name by its input, a read of a field by what was
-/// written into it, and then a chain of casts by its root if that has the type
-/// of the chain.
+/// Returns the array that the concatenation that produces `value` puts back
+/// together from slices of it, lowest last, or null.
+static Value getReassembled(Value value) {
+  auto concat = value.getDefiningOp<ArrayConcatOp>();
+  if (!concat || concat.getInputs().size() > kSkippedSteps)
+    return {};
+  Value whole;
+  uint64_t next = 0;
+  for (Value part : llvm::reverse(concat.getInputs())) {
+    auto slice = part.getDefiningOp<ArraySliceOp>();
+    if (!slice || (whole && slice.getInput() != whole) ||
+        getUIntFromValue(slice.getLowIndex()) != next)
+      return {};
+    whole = slice.getInput();
+    next += getNumElements(part);
+  }
+  return whole && next == getNumElements(whole) ? whole : Value();
+}
+
+/// Returns the value that the wires, casts, field reads and concatenations that
+/// produce `array` fold to, as far as a few steps show: canonicalisation
+/// replaces each wire that keeps no more than a name by its input, a read of a
+/// field by what was written into it, slices of all of an array put back
+/// together by the array, and then a chain of casts by its root if that has the
+/// type of the chain.
 static Value skipForwarders(Value array) {
   Value found = array;
   Value value = array;
@@ -62,6 +82,8 @@ static Value skipForwarders(Value array) {
       value = cast.getInput();
     else if (Value field = getReadField(value))
       value = field;
+    else if (Value whole = getReassembled(value))
+      value = whole;
     else
       break;
     if (value.getType() == array.getType())
@@ -72,7 +94,8 @@ static Value skipForwarders(Value array) {
 
 /// Returns whether the run of updates at the index of the update `other` that
 /// produces `array` is short, or empty if the input of `other` has other users.
-/// Updates behind wires, casts and field reads that fold away count, or the run
+/// Updates behind wires, casts, field reads and concatenations that fold away
+/// count, or the run
 /// would grow below as they fold, and the updates above be merged again at each
 /// step.
 static bool endsShortRun(Value array, Value other) {
