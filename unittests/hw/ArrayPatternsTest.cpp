@@ -167,35 +167,62 @@ TEST_F(ArrayPatternsTest, LongRunKeepsItsLocationsInShortLists) {
 }
 
 struct InsertionCounter : RewriterBase::Listener {
-  void notifyOperationInserted(Operation *, OpBuilder::InsertPoint) override {
-    ++count;
+  void notifyOperationInserted(Operation *op, OpBuilder::InsertPoint) override {
+    count += isa<ArrayInjectOp>(op);
   }
 
   unsigned count = 0;
 };
 
-// Each update of the run is kept by its wire when the next is merged into it.
+// Each update of the run is kept by its wire when the next is merged into it,
+// which makes one update.
 // Were the next merged before the update starts its run, it would be merged
-// again for each step by which the run below shrinks. Listed newest first, the
-// run is visited from its end.
+// again for each step by which the run below shrinks, or grows as the wires
+// between its updates fold away. Listed newest first, the run is visited from
+// its end.
 TEST_F(ArrayPatternsTest, ReadRunMergesEachUpdateOnce) {
   constexpr unsigned kLength = 200;
-  std::string body;
-  for (unsigned position = kLength; position >= 1; --position)
-    body += llvm::formatv("%v{0} = hw.array_inject %v{1}[%i], %x : !t, i1\n"
-                          "hw.wire %v{0} sym @w{0} : !t\n",
-                          position, position - 1);
-  auto design = parseDesign(R"(
-      !t = !hw.array<2xi8>
-      hw.module @m(in %v0: !t, in %i: i1, in %x: i8) {
-    )" + body + "}");
-  ASSERT_TRUE(design);
+  const char *links[] = {
+      "%v{0} = hw.array_inject %v{1}[%i], %x : !t, i1\n"
+      "hw.wire %v{0} sym @w{0} : !t\n",
+      "%u{0} = hw.wire %v{1} : !t\n"
+      "%v{0} = hw.array_inject %u{0}[%i], %x : !t, i1\n"
+      "hw.wire %v{0} sym @w{0} : !t\n",
+      "%c{0} = hw.bitcast %v{1} : (!t) -> i16\n"
+      "%u{0} = hw.bitcast %c{0} : (i16) -> !t\n"
+      "%v{0} = hw.array_inject %u{0}[%i], %x : !t, i1\n"
+      "hw.wire %v{0} sym @w{0} : !t\n",
+      "%h{0} = hw.array_slice %v{1}[%true] : (!t) -> !hw.array<1xi8>\n"
+      "%l{0} = hw.array_slice %v{1}[%false] : (!t) -> !hw.array<1xi8>\n"
+      "%u{0} = hw.array_concat %h{0}, %l{0} : !hw.array<1xi8>, "
+      "!hw.array<1xi8>\n"
+      "%v{0} = hw.array_inject %u{0}[%i], %x : !t, i1\n"
+      "hw.wire %v{0} sym @w{0} : !t\n",
+  };
+  for (const char *link : links) {
+    std::string body = "%true = hw.constant true\n%false = hw.constant false\n";
+    for (unsigned position = kLength; position >= 1; --position)
+      body += llvm::formatv(link, position, position - 1);
+    auto design = parseDesign(R"(
+        !t = !hw.array<2xi8>
+        hw.module @m(in %v0: !t, in %i: i1, in %x: i8) {
+      )" + body + "}");
+    ASSERT_TRUE(design) << link;
 
-  InsertionCounter counter;
-  ASSERT_TRUE(succeeded(applyPatternsGreedily(
-      *design, std::move(patterns),
-      GreedyRewriteConfig().setUseTopDownTraversal().setListener(&counter))));
-  EXPECT_EQ(counter.count, kLength - 1);
+    RewritePatternSet rowPatterns(&context);
+    ArrayInjectOp::getCanonicalizationPatterns(rowPatterns, &context);
+    WireOp::getCanonicalizationPatterns(rowPatterns, &context);
+    BitcastOp::getCanonicalizationPatterns(rowPatterns, &context);
+    ArrayConcatOp::getCanonicalizationPatterns(rowPatterns, &context);
+    ArraySliceOp::getCanonicalizationPatterns(rowPatterns, &context);
+    ArrayCreateOp::getCanonicalizationPatterns(rowPatterns, &context);
+    ArrayGetOp::getCanonicalizationPatterns(rowPatterns, &context);
+    InsertionCounter counter;
+    ASSERT_TRUE(succeeded(applyPatternsGreedily(
+        *design, std::move(rowPatterns),
+        GreedyRewriteConfig().setUseTopDownTraversal().setListener(&counter))));
+    EXPECT_EQ(counter.count, kLength - 1) << link;
+  }
 }
 
 // Whichever link the driver visits first rewrites every link that is also used

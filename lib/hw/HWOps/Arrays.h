@@ -26,6 +26,10 @@ mlir::Type getConcatType(mlir::TypeRange types);
 /// Returns the bits of `value` if it is an `hw.constant` of at most 64.
 std::optional<uint64_t> getUIntFromValue(mlir::Value value);
 
+/// Returns whether no more than a name would be lost with `op`, which
+/// canonicalisation then replaces by its input.
+bool isRemovable(WireOp op);
+
 } // namespace sarnic::hw
 
 #endif // SARNIC_LIB_HW_HWOPS_ARRAYS_H

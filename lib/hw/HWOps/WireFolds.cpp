@@ -1,3 +1,4 @@
+#include "Arrays.h"
 #include "Rewriting.h"
 #include "sarnic/hw/HWOps.h"
 
@@ -11,8 +12,7 @@ static bool hasAdditionalAttributes(WireOp op, ArrayRef<StringRef> allowed) {
   });
 }
 
-/// Returns whether no more than a name would be lost with `op`.
-static bool isRemovable(WireOp op) {
+bool hw::isRemovable(WireOp op) {
   return !op.getInnerSymAttr() &&
          !hasAdditionalAttributes(op, kNameHintAttrName) &&
          canReplace(op.getResult(), op.getInput());
