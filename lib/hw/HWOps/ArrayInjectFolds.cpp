@@ -95,9 +95,8 @@ static Value skipForwarders(Value array) {
 /// Returns whether the run of updates at the index of the update `other` that
 /// produces `array` is short, or empty if the input of `other` has other users.
 /// Updates behind wires, casts, field reads and concatenations that fold away
-/// count, or the run
-/// would grow below as they fold, and the updates above be merged again at each
-/// step.
+/// count, or the run would grow below as they fold, and the updates above be
+/// merged again at each step.
 static bool endsShortRun(Value array, Value other) {
   auto merged = other.getDefiningOp<ArrayInjectOp>();
   Value index = merged.getIndex();
