@@ -272,16 +272,21 @@ static bool hasNextInChain(StructInjectOp op) {
   });
 }
 
-/// Returns whether `op` is on a ring of updates of which it is the only one
-/// used more than once. The walk ends at the first other such update, so that
-/// the updates of a chain between two of them are walked once in all.
+/// Up to this many updates are walked to learn whether an update closes a ring.
+constexpr size_t kRingLength = 32;
+
+/// Returns whether `op` is on a ring of at most `kRingLength` updates of which
+/// it is the only one used more than once. The walk is bounded because the
+/// updates below `op` that have one use grow in number as their other users
+/// fold, and each update of a chain would walk them all again.
 static bool isOnlySharedOnRing(StructInjectOp op) {
-  for (auto update = op.getInput().getDefiningOp<StructInjectOp>(); update;
-       update = update.getInput().getDefiningOp<StructInjectOp>()) {
+  auto update = op.getInput().getDefiningOp<StructInjectOp>();
+  for (size_t length = 0; update && length < kRingLength; ++length) {
     if (update == op)
       return true;
     if (!update->hasOneUse())
       return false;
+    update = update.getInput().getDefiningOp<StructInjectOp>();
   }
   return false;
 }
