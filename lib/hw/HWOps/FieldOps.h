@@ -104,15 +104,16 @@ mlir::ParseResult parseFieldAccess(mlir::OpAsmParser &parser,
       (isUpdate && parser.resolveOperand(newValue, fieldType, state.operands)));
 }
 
-/// The syntax of a field update reads the value written with the type of its
-/// field. A value that differs from it by an alias is written in the generic
-/// form after the operation's name instead. Returns whether `op` was so.
+/// The syntax of a field access gives `value`, which is read or written, the
+/// type of its field in `type`. A value that differs from it by an alias is
+/// written in the generic form after the operation's name instead. Returns
+/// whether `op` was so.
 template <typename AggregateT, typename OpT>
 bool printGenericIfRetyped(mlir::OpAsmPrinter &printer, OpT op, mlir::Type type,
-                           mlir::Value newValue) {
+                           mlir::Value value) {
   auto fields = getFields<AggregateT>(type);
   uint32_t index = op.getFieldIndex();
-  if (index < fields.size() && newValue.getType() == fields[index].type)
+  if (index < fields.size() && value.getType() == fields[index].type)
     return false;
   printer.printGenericOp(op, /*printOpName=*/false);
   return true;
