@@ -107,14 +107,16 @@ Value ModuleGenerator::makeOperation(Type type) {
 }
 
 /// Returns the type for a value whose own type the syntax takes to be `type`.
-Type ModuleGenerator::loosen(Type type) {
+/// Struct and union operations are then written in the generic form, which
+/// keeps it; other operations lose it in text.
+Type ModuleGenerator::loosen(Type type, bool isLostInText) {
   if (!mayHaveUnwrittenTypes || !random.oneIn(3))
     return type;
   Type other =
       isa<TypeAliasType>(type) ? getCanonicalType(type) : types.alias(type);
   if (getCanonicalType(other) != getCanonicalType(type))
     return type;
-  hasUnwrittenTypes = true;
+  hasUnwrittenTypes |= isLostInText;
   return other;
 }
 
@@ -230,7 +232,7 @@ uint32_t ModuleGenerator::chooseField(Type aggregate, Type field) {
 }
 
 Value ModuleGenerator::makeFieldRead(Type type) {
-  Type declared = loosen(type);
+  Type declared = loosen(type, /*isLostInText=*/false);
   Value whole = make(types.structWith(declared));
   uint32_t field = chooseField<StructType>(whole.getType(), declared);
   if (declared == type && random.oneIn(3))
@@ -271,7 +273,8 @@ Value ModuleGenerator::makeStructUpdates(Type type) {
   do {
     uint32_t field = random.below(getFields(type).size());
     whole = create<StructInjectOp>(whole, field,
-                                   make(loosen(getFields(type)[field].type)));
+                                   make(loosen(getFields(type)[field].type,
+                                               /*isLostInText=*/false)));
     observe(whole);
   } while (!random.oneIn(3));
   return whole;
@@ -288,5 +291,6 @@ Value ModuleGenerator::makeUnion(Type type) {
     return makeCast(type);
   auto fields = type_cast<UnionType>(type).getElements();
   uint32_t field = random.below(fields.size());
-  return create<UnionCreateOp>(type, field, make(loosen(fields[field].type)));
+  return create<UnionCreateOp>(
+      type, field, make(loosen(fields[field].type, /*isLostInText=*/false)));
 }

@@ -45,7 +45,7 @@ private:
   mlir::Value make(mlir::Type type);
   mlir::Value makeLeaf(mlir::Type type);
   mlir::Value makeOperation(mlir::Type type);
-  mlir::Type loosen(mlir::Type type);
+  mlir::Type loosen(mlir::Type type, bool isLostInText = true);
 
   mlir::Value makeChainStart(mlir::Type type);
   void observe(mlir::Value whole);
