@@ -115,10 +115,14 @@ static SmallVector<StructExtractOp> getReadsAbove(StructInjectOp update,
 }
 
 /// Replaces `read` by what `writer`, or the root of the chain where it is
-/// null, holds in the field that it reads, unless it reads that already.
+/// null, holds in the field that it reads, unless it reads that already. A new
+/// read that would fold at once need not be made.
 static void readFrom(PatternRewriter &rewriter, StructExtractOp read,
                      StructInjectOp writer, Value root) {
   if (!writer) {
+    if (succeeded(replaceWith(rewriter, read,
+                              getWrittenField(root, read.getFieldIndex()))))
+      return;
     rewriter.setInsertionPoint(read);
     rewriter.replaceOpWithNewOp<StructExtractOp>(read, read.getType(), root,
                                                  read.getFieldIndexAttr());
@@ -183,16 +187,10 @@ LogicalResult StructExtractOp::canonicalize(StructExtractOp op,
   moveOtherReads(op, rewriter);
   // `op` is one of the reads, so nothing of it is used once they are rewritten.
   IntegerAttr index = op.getFieldIndexAttr();
-  for (StructExtractOp read : getReadsAbove(others.ops.back(), index)) {
-    // A new read that would fold at once need not be made. What was written
-    // may be one of the reads, so it is asked for again after each rewrite.
-    Value written = getWrittenField(others.root, index.getUInt());
-    if (failed(replaceWith(rewriter, read, written))) {
-      rewriter.setInsertionPoint(read);
-      rewriter.replaceOpWithNewOp<StructExtractOp>(read, read.getType(),
-                                                   others.root, index);
-    }
-  }
+  // What was written may be one of the reads, so it is asked for again after
+  // each rewrite.
+  for (StructExtractOp read : getReadsAbove(others.ops.back(), index))
+    readFrom(rewriter, read, /*writer=*/{}, others.root);
   return success();
 }
 
