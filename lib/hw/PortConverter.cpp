@@ -3,6 +3,7 @@
 #include "HWOps/ModulePorts.h"
 #include "PortDetail.h"
 #include "TypeDetail.h"
+#include "mlir/IR/IRMapping.h"
 #include "mlir/IR/RegionKindInterface.h"
 #include "llvm/ADT/SmallVectorExtras.h"
 

@@ -10,12 +10,15 @@
 //   if (failed(converter.run()))
 //     ...
 
-#include "mlir/IR/IRMapping.h"
 #include "sarnic/hw/HWOps.h"
 #include "sarnic/support/BackedgeBuilder.h"
 #include "sarnic/support/InstanceGraph.h"
 
 #include <memory>
+
+namespace mlir {
+class IRMapping;
+} // namespace mlir
 
 namespace sarnic::hw {
 
