@@ -123,9 +123,10 @@ hw.module @of_selection(in %a: !a4, in %b: !a4, in %j: i1, out o: i8) {
   hw.output %0 : i8
 }
 
-// A selection that is reached on two paths is read once, before both its uses.
+// A selection that is reached on two paths is read once.
 // CHECK-LABEL: @of_shared_selection(
-func.func @of_shared_selection(%a: !a4, %b: !a4, %j: i1, %k: i1) -> i8 {
+hw.module @of_shared_selection(in %a: !a4, in %b: !a4, in %j: i1, in %k: i1,
+    out o0: i8, out o1: i8, out o2: i8) {
   %c1 = hw.constant 1 : i2
   %choices = hw.array_create %a, %b : !a4
   %selected = hw.array_get %choices[%j] : !hw.array<2x!a4>, i1
@@ -133,11 +134,35 @@ func.func @of_shared_selection(%a: !a4, %b: !a4, %j: i1, %k: i1) -> i8 {
   %second = hw.array_get %others[%k] : !hw.array<2x!a4>, i1
   %both = hw.array_create %second, %selected : !a4
   %third = hw.array_get %both[%j] : !hw.array<2x!a4>, i1
-  // CHECK: %[[FIRST:.+]] = hw.array_get %{{.+}}[%arg2] : !hw.array<2xi8>
-  // CHECK: hw.array_create %[[FIRST]], %{{.+}} : i8
-  // CHECK-NEXT: %[[SECOND:.+]] = hw.array_get %{{.+}}[%arg3] : !hw.array<2xi8>
-  // CHECK-NEXT: hw.array_create %[[SECOND]], %[[FIRST]] : i8
+  // CHECK-DAG: %[[A:.+]] = hw.array_get %a[%c1_i2]
+  // CHECK-DAG: %[[B:.+]] = hw.array_get %b[%c1_i2]
+  // CHECK-DAG: %[[BOTH0:.+]] = hw.array_create %[[A]], %[[B]] : i8
+  // CHECK-DAG: %[[FIRST:.+]] = hw.array_get %[[BOTH0]][%j]
+  // CHECK-DAG: %[[BOTH1:.+]] = hw.array_create %[[FIRST]], %[[B]] : i8
+  // CHECK-DAG: %[[SECOND:.+]] = hw.array_get %[[BOTH1]][%k]
+  // CHECK-DAG: %[[BOTH2:.+]] = hw.array_create %[[SECOND]], %[[FIRST]] : i8
+  // CHECK-DAG: %[[THIRD:.+]] = hw.array_get %[[BOTH2]][%j]
+  // CHECK-NOT: hw.array_get
+  // CHECK: hw.output %[[THIRD]], %[[SECOND]], %[[FIRST]]
   %0 = hw.array_get %third[%c1] : !a4, i2
+  %1 = hw.array_get %second[%c1] : !a4, i2
+  %2 = hw.array_get %selected[%c1] : !a4, i2
+  hw.output %0, %1, %2 : i8, i8, i8
+}
+
+// A read of a selection among selections that are not read stays, lest each
+// read of a chain of selections builds a copy of the chain below it. Where
+// there is dominance, no read of the choices is taken along.
+// CHECK-LABEL: @of_selections_not_read(
+func.func @of_selections_not_read(%a: !a4, %b: !a4, %j: i1, %k: i1) -> i8 {
+  %c1 = hw.constant 1 : i2
+  %choices = hw.array_create %a, %b : !a4
+  %selected = hw.array_get %choices[%j] : !hw.array<2x!a4>, i1
+  %others = hw.array_create %selected, %b : !a4
+  %second = hw.array_get %others[%k] : !hw.array<2x!a4>, i1
+  // CHECK: %[[SECOND:.+]] = hw.array_get %{{.+}}[%arg3] : !hw.array<2xarray<4xi8>>
+  // CHECK-NEXT: hw.array_get %[[SECOND]][%c1_i2]
+  %0 = hw.array_get %second[%c1] : !a4, i2
   return %0 : i8
 }
 
@@ -254,8 +279,8 @@ hw.module @selection_among_itself(in %a: !a4, in %b: !a4, in %i: i1, in %k: i1,
   %r = hw.array_get %sel[%c2] : !a4, i2
   %w = hw.array_slice %v[%c0] : (!a4) -> !a4
   %v = hw.array_slice %inner[%j] : (!a4) -> !a4
-  // CHECK: hw.array_create %[[INNER:[0-9]+]], %
-  // CHECK-NEXT: %[[INNER]] = hw.array_get %{{.+}}[%k]
+  // CHECK: hw.array_get %{{.+}}[%k] : !hw.array<2xarray<4xi8>>
+  // CHECK-NEXT: hw.output
   %both = hw.array_create %w, %b : !a4
   %inner = hw.array_get %both[%k] : !hw.array<2xarray<4xi8>>, i1
   hw.output %r : i8

@@ -108,6 +108,35 @@ static ArrayGetOp findRead(Value array, uint64_t position) {
   return {};
 }
 
+/// Returns the first read of `element` among the first few uses of its array
+/// that can stand for a read of it at `user`, other than `user`, or null.
+static ArrayGetOp findReadVisibleAt(const ElementRange &element,
+                                    Operation *user) {
+  ArrayGetOp existing = findRead(element.array, element.low);
+  return existing && existing != user && isVisibleAt(existing, user)
+             ? existing
+             : ArrayGetOp();
+}
+
+/// Up to this many steps are looked ahead for a selection that a read may meet.
+constexpr unsigned kLookedAhead = 16;
+
+/// Returns whether a read of `element` may come to move through a selection,
+/// through slices, concatenations and what folds away, as far as a few steps
+/// show. Past them it may.
+static bool mayMeetSelection(ElementRange element) {
+  for (unsigned steps = 0; steps < kLookedAhead; ++steps) {
+    element.array = skipForwarders(element.array);
+    if (!getChoices(element.array).empty())
+      return true;
+    ElementRanges sources = lookThrough(element);
+    if (sources.empty())
+      return false;
+    element = sources.front();
+  }
+  return true;
+}
+
 /// Returns whether a read at the index of `read` of a selection among arrays
 /// that include the input of `read` takes `read` along when it moves. That
 /// read does the work of the whole chain of selections, lest each read walks
@@ -195,24 +224,32 @@ class ReadMover {
 public:
   explicit ReadMover(PatternRewriter &rewriter) : rewriter(rewriter) {}
 
-  void run(ArrayGetOp op, uint64_t index) {
+  /// Returns whether anything changed.
+  LogicalResult run(ArrayGetOp op, uint64_t index) {
     push(op, index);
+    bool changed = false;
     while (!pending.empty()) {
       auto [read, position] = pending.pop_back_val();
       moving.erase(read);
       // slice(x, i) of all of x -> x, on the way, so that the reads that come
       // later meet a chain of concatenations, which they all move along at
       // once.
-      dropWholeSlices(read.getInput(), rewriter);
+      Value input = read.getInput();
+      changed |= dropWholeSlices(input, rewriter) != input;
       rewriter.setInsertionPoint(read);
       ElementRanges sources = getReadSources({read.getInput(), position, 1});
       if (sources.empty())
         continue;
-      if (read.getInput().getDefiningOp<ArrayGetOp>())
+      if (!read.getInput().getDefiningOp<ArrayGetOp>())
+        moveThroughSliceOrConcat(read, sources.front());
+      else if (selectedElements.contains({read.getInput(), position}) ||
+               buildsNoChain(read, sources))
         moveThroughSelection(read, position, sources);
       else
-        moveThroughSliceOrConcat(read, sources.front());
+        continue;
+      changed = true;
     }
+    return success(changed);
   }
 
 private:
@@ -224,18 +261,28 @@ private:
       push(moved, source.low);
   }
 
+  /// Returns whether moving `read` through the selection that produces its
+  /// input builds no new chain of selections: each of the `choices` whose read
+  /// may move through a selection has a read already, which moves along, or
+  /// has been read in this run. Else each read of a chain of selections that
+  /// met none would build a copy of the chain below it, and the design would
+  /// grow quadratically.
+  bool buildsNoChain(ArrayGetOp read, ArrayRef<ElementRange> choices) {
+    return llvm::all_of(choices, [&](const ElementRange &choice) {
+      return selectedElements.contains({choice.array, choice.low}) ||
+             findReadVisibleAt(choice, read) || !mayMeetSelection(choice);
+    });
+  }
+
   // get(get(create(x, y), j), c) -> get(create(get(x, c), get(y, c)), j)
   void moveThroughSelection(ArrayGetOp read, uint64_t position,
                             ArrayRef<ElementRange> choices) {
     Value &selected = selectedElements[{read.getInput(), position}];
     if (!selected) {
       Location loc = read.getLoc();
-      size_t firstNew = pending.size();
       SmallVector<Value> elements;
       for (const ElementRange &choice : choices)
         elements.push_back(createRead(read, choice, read.getIndex()));
-      // In program order, a value that is shared stands before all its users.
-      std::reverse(pending.begin() + firstNew, pending.end());
       selected = ArrayGetOp::create(
           rewriter, loc, rewriter.createOrFold<ArrayCreateOp>(loc, elements),
           read.getInput().getDefiningOp<ArrayGetOp>().getIndex());
@@ -250,8 +297,7 @@ private:
   /// replaced and so is not taken.
   Value createRead(Operation *user, const ElementRange &element, Value index) {
     bool canMove = !getReadSources(element).empty();
-    if (ArrayGetOp existing = findRead(element.array, element.low);
-        existing && existing != user && isVisibleAt(existing, user)) {
+    if (ArrayGetOp existing = findReadVisibleAt(element, user)) {
       if (canMove)
         push(existing, element.low);
       return existing;
@@ -321,6 +367,5 @@ LogicalResult ArrayGetOp::canonicalize(ArrayGetOp op,
     return success();
   if (leadsIntoCycle(element, getReadSources))
     return failure();
-  ReadMover(rewriter).run(op, *index);
-  return success();
+  return ReadMover(rewriter).run(op, *index);
 }

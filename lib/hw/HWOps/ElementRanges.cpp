@@ -47,6 +47,68 @@ ElementRanges hw::lookThrough(const ElementRange &range) {
   return {};
 }
 
+/// Up to this many wires, casts and updates of other fields are looked through
+/// for the update that an update follows once they fold away.
+constexpr size_t kSkippedSteps = 8;
+
+/// Returns the value that the read of a field that produces `value` folds to,
+/// which an update of the field wrote, past updates of other fields, or null.
+static Value getReadField(Value value) {
+  auto read = value.getDefiningOp<StructExtractOp>();
+  if (!read)
+    return {};
+  Value input = read.getInput();
+  for (size_t steps = 0; steps < kSkippedSteps; ++steps) {
+    auto update = input.getDefiningOp<StructInjectOp>();
+    if (!update)
+      return {};
+    if (update.getFieldIndex() == read.getFieldIndex())
+      return canReplace(value, update.getNewValue()) ? update.getNewValue()
+                                                     : Value();
+    input = update.getInput();
+  }
+  return {};
+}
+
+/// Returns the array that the concatenation that produces `value` puts back
+/// together from slices of it, lowest last, or null.
+static Value getReassembled(Value value) {
+  auto concat = value.getDefiningOp<ArrayConcatOp>();
+  if (!concat || concat.getInputs().size() > kSkippedSteps)
+    return {};
+  Value whole;
+  uint64_t next = 0;
+  for (Value part : llvm::reverse(concat.getInputs())) {
+    auto slice = part.getDefiningOp<ArraySliceOp>();
+    if (!slice || (whole && slice.getInput() != whole) ||
+        getUIntFromValue(slice.getLowIndex()) != next)
+      return {};
+    whole = slice.getInput();
+    next += getNumElements(part);
+  }
+  return whole && next == getNumElements(whole) ? whole : Value();
+}
+
+Value hw::skipForwarders(Value array) {
+  Value found = array;
+  Value value = array;
+  for (size_t steps = 0; steps < kSkippedSteps; ++steps) {
+    if (auto wire = value.getDefiningOp<WireOp>(); wire && isRemovable(wire))
+      value = wire.getInput();
+    else if (auto cast = value.getDefiningOp<BitcastOp>())
+      value = cast.getInput();
+    else if (Value field = getReadField(value))
+      value = field;
+    else if (Value whole = getReassembled(value))
+      value = whole;
+    else
+      break;
+    if (value.getType() == array.getType())
+      found = value;
+  }
+  return found;
+}
+
 bool hw::leadsIntoCycle(
     const ElementRange &start,
     function_ref<ElementRanges(const ElementRange &)> getSources) {

@@ -25,6 +25,14 @@ using ElementRanges = llvm::SmallVector<ElementRange, 2>;
 /// nothing for any other producer, or if the range leaves the concatenation.
 ElementRanges lookThrough(const ElementRange &range);
 
+/// Returns the value that the wires, casts, field reads and concatenations that
+/// produce `array` fold to, as far as a few steps show: canonicalisation
+/// replaces each wire that keeps no more than a name by its input, a read of a
+/// field by what was written into it, slices of all of an array put back
+/// together by the array, and then a chain of casts by its root if that has the
+/// type of the chain. That value has the type of `array`.
+mlir::Value skipForwarders(mlir::Value array);
+
 /// Returns whether following `getSources` from `start` can meet an operation
 /// for the second time.
 bool leadsIntoCycle(
