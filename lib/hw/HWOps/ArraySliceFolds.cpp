@@ -79,7 +79,29 @@ public:
     return narrow(op, pieces.front());
   }
 
+  /// Returns whether `step` moves `op`, which takes `range` of its input.
+  static bool canStep(ArraySliceOp op, const ElementRange &range) {
+    ElementRanges pieces = lookThrough(range);
+    if (pieces.empty())
+      return false;
+    if (pieces.size() != 1)
+      return getConcatType(getPieceTypes(op, range, pieces)) == op.getType();
+    return !isWholePart(range, pieces.front()) ||
+           pieces.front().array.getType() == op.getType();
+  }
+
 private:
+  /// Returns the types of the parts that `op` is split into.
+  static SmallVector<Type> getPieceTypes(ArraySliceOp op,
+                                         const ElementRange &range,
+                                         ArrayRef<ElementRange> pieces) {
+    return llvm::map_to_vector(pieces, [&](const ElementRange &piece) -> Type {
+      if (isWholePart(range, piece))
+        return piece.array.getType();
+      return ArrayType::get(getElementType(op.getResult()), piece.count);
+    });
+  }
+
   // slice(slice(x, s), c) -> slice(x, s + c)
   // slice(concat(x, y), c) within x -> slice(x, c - size(y))
   LogicalResult narrow(ArraySliceOp op, const ElementRange &piece) {
@@ -90,12 +112,7 @@ private:
   // slice(concat(x, y, z), c) -> concat(slice(x, 0), y, slice(z, c))
   LogicalResult split(ArraySliceOp op, const ElementRange &range,
                       ArrayRef<ElementRange> pieces) {
-    auto types =
-        llvm::map_to_vector(pieces, [&](const ElementRange &piece) -> Type {
-          if (isWholePart(range, piece))
-            return piece.array.getType();
-          return ArrayType::get(getElementType(op.getResult()), piece.count);
-        });
+    SmallVector<Type> types = getPieceTypes(op, range, pieces);
     if (getConcatType(types) != op.getType())
       return failure();
 
@@ -113,8 +130,9 @@ private:
     APInt low(getIndexWidth(range.array.getType()), range.low);
     auto slice = ArraySliceOp::create(rewriter, loc, type, range.array,
                                       ConstantOp::create(rewriter, loc, low));
-    // The others fold away or become element reads.
-    if (range.count > 1 && type != range.array.getType())
+    // One of all of its input folds away. One of a single element moves on as
+    // well, lest it becomes a read of a link that has yet to move.
+    if (type != range.array.getType())
       pending.emplace_back(slice, range);
     return slice;
   }
@@ -124,6 +142,70 @@ private:
 };
 
 } // namespace
+
+/// Returns what `op` takes of its input if it is a slice at a constant of at
+/// least two elements that moves when stepped, else nothing.
+static std::optional<ElementRange> getMovingRange(ArraySliceOp op) {
+  std::optional<uint64_t> low = getUIntFromValue(op.getLowIndex());
+  uint64_t count = getNumElements(op.getResult());
+  if (!low || count < 2 || count == kUnknownCount ||
+      !isa_and_present<ArraySliceOp, ArrayConcatOp>(
+          op.getInput().getDefiningOp()))
+    return std::nullopt;
+  ElementRange range = {op.getInput(), *low, count};
+  if (!SliceMover::canStep(op, range))
+    return std::nullopt;
+  return range;
+}
+
+// slice(concat(slice(concat(x, x), s), ...), t) -> the inner slice first
+//
+// Moves the slices below `op` that its pieces lie in before `op`, the oldest
+// first and each once. Each then moves through links that are simplified
+// already, and so does `op`, so that no slice of a chain met newest first
+// moves through all the chain below it, as in a register that rotates by a
+// slice of itself twice over. A slice that would not move is not looked
+// below, lest each newer slice looks there again; nor is anything moved where
+// the slices below lead back to one on the way.
+static LogicalResult moveSlicesBelowFirst(ArraySliceOp op,
+                                          const ElementRange &range,
+                                          PatternRewriter &rewriter) {
+  struct Visit {
+    ArraySliceOp slice;
+    ElementRanges pieces;
+    size_t next = 0;
+  };
+  SmallVector<std::pair<ArraySliceOp, ElementRange>> order;
+  SmallVector<Visit> path = {{op, lookThrough(range)}};
+  SmallPtrSet<Operation *, 16> seen = {op};
+  SmallPtrSet<Operation *, 16> onPath = {op};
+  while (!path.empty()) {
+    Visit &visit = path.back();
+    if (visit.next == visit.pieces.size()) {
+      onPath.erase(visit.slice);
+      if (visit.slice != op)
+        order.emplace_back(visit.slice, *getMovingRange(visit.slice));
+      path.pop_back();
+      continue;
+    }
+    auto below = visit.pieces[visit.next++].array.getDefiningOp<ArraySliceOp>();
+    if (!below)
+      continue;
+    if (onPath.contains(below))
+      return failure();
+    std::optional<ElementRange> taken = getMovingRange(below);
+    if (!taken || !seen.insert(below).second)
+      continue;
+    onPath.insert(below);
+    path.push_back({below, lookThrough(*taken)});
+  }
+
+  bool changed = false;
+  for (auto [slice, taken] : order)
+    if (!leadsIntoCycle(taken, getSlicedSources))
+      changed |= succeeded(SliceMover(rewriter).run(slice, taken));
+  return success(changed);
+}
 
 // slice(concat(x, concat(y, z)), c) within z -> slice(z, c - size(y))
 //
@@ -168,7 +250,8 @@ LogicalResult ArraySliceOp::canonicalize(ArraySliceOp op,
 
   if (auto create = op.getInput().getDefiningOp<ArrayCreateOp>())
     return sliceCreation(op, create, range, rewriter);
+  bool movedBelow = succeeded(moveSlicesBelowFirst(op, range, rewriter));
   if (leadsIntoCycle(range, getSlicedSources))
-    return failure();
-  return SliceMover(rewriter).run(op, range);
+    return success(movedBelow);
+  return success(succeeded(SliceMover(rewriter).run(op, range)) || movedBelow);
 }
