@@ -75,6 +75,19 @@ hw.module @of_update_or_creation(
   hw.output %0, %1, %2 : i8, i8, i8
 }
 
+// A read that folds to a read of fewer uses takes its place, which in a region
+// with dominance is the place of that read.
+// CHECK-LABEL: @of_update_of_read(
+func.func @of_update_of_read(%a: !a2, %b: !a2, %i: i1) -> (i8, i8, !a2) {
+  // CHECK-NEXT: %[[READ:.+]] = hw.array_get %arg1[%arg2]
+  // CHECK-NEXT: %[[UPDATED:.+]] = hw.array_inject %arg0[%arg2], %[[READ]] :
+  // CHECK-NEXT: return %[[READ]], %[[READ]], %[[UPDATED]] :
+  %0 = hw.array_get %b[%i] : !a2, i1
+  %updated = hw.array_inject %a[%i], %0 : !a2, i1
+  %1 = hw.array_get %updated[%i] : !a2, i1
+  return %1, %1, %updated : i8, i8, !a2
+}
+
 // CHECK-LABEL: @of_slice(
 hw.module @of_slice(in %a: !a8, out o: i8) {
   %c1 = hw.constant 1 : i2

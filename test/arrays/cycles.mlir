@@ -59,6 +59,19 @@ hw.module @read_beside_cycle(in %a: !a2, out o: i8) {
   hw.output %0 : i8
 }
 
+// Each read is the element of the update that the other reads.
+// CHECK-LABEL: @reads_of_each_other(
+hw.module @reads_of_each_other(in %a: !a2, in %i: i1, out o0: i8, out o1: i8, out o2: i8) {
+  // CHECK-NEXT: %[[UPDATED:.+]] = hw.array_inject %a[%i], %[[READ:.+]] :
+  // CHECK-NEXT: %[[READ]] = hw.array_get %[[UPDATED]][%i]
+  // CHECK-NEXT: hw.output %[[READ]], %[[READ]], %[[READ]] :
+  %u0 = hw.array_inject %a[%i], %r1 : !a2, i1
+  %r0 = hw.array_get %u0[%i] : !a2, i1
+  %u1 = hw.array_inject %a[%i], %r0 : !a2, i1
+  %r1 = hw.array_get %u1[%i] : !a2, i1
+  hw.output %r0, %r0, %r1 : i8, i8, i8
+}
+
 // CHECK-LABEL: @own_element(
 hw.module @own_element(in %a: !a2, in %i: i1, out o0: i8, out o1: i8) {
   // CHECK-NEXT: %[[CREATED:.+]] = hw.array_create %[[X:.+]], %[[X]] :

@@ -41,3 +41,13 @@ hw.module @not_merged(in %a: !a4, in %x: i8, in %y: i8, out o0: i8, out o1: !a4,
   %3 = hw.array_inject %2[%c1], %y : !a3, i2 loc("new")
   hw.output %0, %1, %3 : i8, !a4, !a3
 }
+
+// A read that takes the place of the read that it folds to takes its location.
+// CHECK-LABEL: @folded_read(
+hw.module @folded_read(in %a: !a2, in %i: i1, out o0: i8, out o1: i8) {
+  // CHECK-NEXT: hw.array_get %a[%i] {{.*}} loc("old")
+  %0 = hw.array_get %a[%i] : !a2, i1 loc("old")
+  %updated = hw.array_inject %a[%i], %0 : !a2, i1
+  %1 = hw.array_get %updated[%i] : !a2, i1 loc("new")
+  hw.output %1, %1 : i8, i8
+}

@@ -171,7 +171,12 @@ struct InsertionCounter : RewriterBase::Listener {
     count += isa<ArrayInjectOp>(op);
   }
 
+  void notifyOperationModified(Operation *op) override {
+    movedToWires += isa<WireOp>(op);
+  }
+
   unsigned count = 0;
+  unsigned movedToWires = 0;
 };
 
 // Each update of the run is kept by its wire when the next is merged into it,
@@ -180,32 +185,63 @@ struct InsertionCounter : RewriterBase::Listener {
 // again for each step by which the run below shrinks, or grows as the wires
 // between its updates fold away. Listed newest first, the run is visited from
 // its end.
+// Where each link also reads the element that the link below wrote, the reads
+// all come out as one, and the uses of each move a few times: were each read to
+// hand its uses to the one below, they would move again at every link.
 TEST_F(ArrayPatternsTest, ReadRunMergesEachUpdateOnce) {
   constexpr unsigned kLength = 200;
-  const char *links[] = {
-      "%v{0} = hw.array_inject %v{1}[%i], %x : !t, i1\n"
-      "hw.wire %v{0} sym @w{0} : !t\n",
-      "%u{0} = hw.wire %v{1} : !t\n"
-      "%v{0} = hw.array_inject %u{0}[%i], %x : !t, i1\n"
-      "hw.wire %v{0} sym @w{0} : !t\n",
-      "%c{0} = hw.bitcast %v{1} : (!t) -> i16\n"
-      "%u{0} = hw.bitcast %c{0} : (i16) -> !t\n"
-      "%v{0} = hw.array_inject %u{0}[%i], %x : !t, i1\n"
-      "hw.wire %v{0} sym @w{0} : !t\n",
-      "%h{0} = hw.array_slice %v{1}[%true] : (!t) -> !hw.array<1xi8>\n"
-      "%l{0} = hw.array_slice %v{1}[%false] : (!t) -> !hw.array<1xi8>\n"
-      "%u{0} = hw.array_concat %h{0}, %l{0} : !hw.array<1xi8>, "
-      "!hw.array<1xi8>\n"
-      "%v{0} = hw.array_inject %u{0}[%i], %x : !t, i1\n"
-      "hw.wire %v{0} sym @w{0} : !t\n",
+  const struct {
+    const char *link;
+    /// The updates of each link that are merged.
+    unsigned merged;
+  } rows[] = {
+      {"%v{0} = hw.array_inject %v{1}[%i], %x : !t, i1\n"
+       "hw.wire %v{0} sym @w{0} : !t\n",
+       1},
+      {"%u{0} = hw.wire %v{1} : !t\n"
+       "%v{0} = hw.array_inject %u{0}[%i], %x : !t, i1\n"
+       "hw.wire %v{0} sym @w{0} : !t\n",
+       1},
+      {"%c{0} = hw.bitcast %v{1} : (!t) -> i16\n"
+       "%u{0} = hw.bitcast %c{0} : (i16) -> !t\n"
+       "%v{0} = hw.array_inject %u{0}[%i], %x : !t, i1\n"
+       "hw.wire %v{0} sym @w{0} : !t\n",
+       1},
+      {"%h{0} = hw.array_slice %v{1}[%true] : (!t) -> !hw.array<1xi8>\n"
+       "%l{0} = hw.array_slice %v{1}[%false] : (!t) -> !hw.array<1xi8>\n"
+       "%u{0} = hw.array_concat %h{0}, %l{0} : !hw.array<1xi8>, "
+       "!hw.array<1xi8>\n"
+       "%v{0} = hw.array_inject %u{0}[%i], %x : !t, i1\n"
+       "hw.wire %v{0} sym @w{0} : !t\n",
+       1},
+      {"%b{0} = hw.array_get %v{1}[%i] : !t, i1\n"
+       "hw.wire %b{0} sym @b{0} : i8\n"
+       "%v{0} = hw.array_inject %v{1}[%i], %b{0} : !t, i1\n"
+       "hw.wire %v{0} sym @w{0} : !t\n",
+       1},
+      // A packet pipeline: the flag comes out of fields that fold only as the
+      // driver reaches them.
+      {"%h{0} = hw.struct_extract %p{1}[\"hdr\"] : !packet\n"
+       "%a{0} = hw.struct_inject %h{0}[\"a\"], %x : !header\n"
+       "%f{0} = hw.struct_extract %a{0}[\"flags\"] : !header\n"
+       "%b{0} = hw.array_get %f{0}[%i] : !t, i1\n"
+       "hw.wire %b{0} sym @b{0} : i8\n"
+       "%z{0} = hw.array_inject %f{0}[%i], %x : !t, i1\n"
+       "%v{0} = hw.array_inject %z{0}[%i], %b{0} : !t, i1\n"
+       "hw.wire %v{0} sym @w{0} : !t\n"
+       "%n{0} = hw.struct_inject %a{0}[\"flags\"], %v{0} : !header\n"
+       "%p{0} = hw.struct_inject %p{1}[\"hdr\"], %n{0} : !packet\n",
+       2},
   };
-  for (const char *link : links) {
+  for (const auto &[link, merged] : rows) {
     std::string body = "%true = hw.constant true\n%false = hw.constant false\n";
     for (unsigned position = kLength; position >= 1; --position)
       body += llvm::formatv(link, position, position - 1);
     auto design = parseDesign(R"(
         !t = !hw.array<2xi8>
-        hw.module @m(in %v0: !t, in %i: i1, in %x: i8) {
+        !header = !hw.struct<a: i8, flags: !t>
+        !packet = !hw.struct<hdr: !header, data: i8>
+        hw.module @m(in %v0: !t, in %p0: !packet, in %i: i1, in %x: i8) {
       )" + body + "}");
     ASSERT_TRUE(design) << link;
 
@@ -217,11 +253,14 @@ TEST_F(ArrayPatternsTest, ReadRunMergesEachUpdateOnce) {
     ArraySliceOp::getCanonicalizationPatterns(rowPatterns, &context);
     ArrayCreateOp::getCanonicalizationPatterns(rowPatterns, &context);
     ArrayGetOp::getCanonicalizationPatterns(rowPatterns, &context);
+    StructExtractOp::getCanonicalizationPatterns(rowPatterns, &context);
+    StructInjectOp::getCanonicalizationPatterns(rowPatterns, &context);
     InsertionCounter counter;
     ASSERT_TRUE(succeeded(applyPatternsGreedily(
         *design, std::move(rowPatterns),
         GreedyRewriteConfig().setUseTopDownTraversal().setListener(&counter))));
-    EXPECT_EQ(counter.count, kLength - 1) << link;
+    EXPECT_EQ(counter.count, merged * kLength - 1) << link;
+    EXPECT_LE(counter.movedToWires, 4 * kLength) << link;
   }
 }
 

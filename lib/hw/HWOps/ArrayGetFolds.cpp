@@ -3,6 +3,7 @@
 #include "ElementRanges.h"
 #include "Rewriting.h"
 #include "mlir/IR/RegionKindInterface.h"
+#include "mlir/Interfaces/SideEffectInterfaces.h"
 
 using namespace mlir;
 using namespace sarnic;
@@ -37,6 +38,68 @@ static Value readUpdate(ArrayInjectOp update, Value index) {
   return update.getIndex() == index ? update.getElement() : Value();
 }
 
+/// Returns whether `value` has fewer uses than `other`, counting no more than
+/// the fewer of the two.
+static bool hasFewerUses(Value value, Value other) {
+  auto use = value.use_begin();
+  auto otherUse = other.use_begin();
+  for (; use != value.use_end(); ++use, ++otherUse)
+    if (otherUse == other.use_end())
+      return false;
+  return otherUse != other.use_end();
+}
+
+/// Returns the read that `op` folds to through the update that produces its
+/// input, if `op` is to take its place rather than hand it its uses: the read
+/// has fewer uses than `op` and stands in its block.
+///
+/// Where one read folds to another, the result is one read with the uses of
+/// both, and whichever of the two stays, only the uses of the other move. The
+/// fewer move, so a use that moves joins at least as many as it leaves: no use
+/// moves more often than the logarithm of the number of uses merged, and along
+/// a chain of reads that each fold to the one before, met from either end, each
+/// use moves once. Else a read that has gathered the uses of all newer ones
+/// would hand them all on again at each step down the chain. Counting the uses
+/// costs no more than moving them.
+static ArrayGetOp getReadToTakeOver(ArrayGetOp op) {
+  auto update = op.getInput().getDefiningOp<ArrayInjectOp>();
+  Value element = update ? readUpdate(update, op.getIndex()) : Value();
+  auto read = element ? element.getDefiningOp<ArrayGetOp>() : ArrayGetOp();
+  if (!read || read == op || read->getBlock() != op->getBlock() ||
+      read.getType() != op.getType() ||
+      !hasFewerUses(read.getResult(), op.getResult()))
+    return {};
+  return read;
+}
+
+// y = get(x, j), get(inject(a, i, y), i) -> y, keeping the newer read
+//
+// The newer read `op` becomes the older one: it takes its operands, location
+// and attributes and stands where it stands, which in a region with dominance
+// is needed, and suffices as the older read dominates the update that `op`
+// reads. The circuit is that of the fold, and the older read's uses move,
+// rather than those of `op`, which are more.
+static LogicalResult takeOverRead(ArrayGetOp op, PatternRewriter &rewriter) {
+  ArrayGetOp read = getReadToTakeOver(op);
+  if (!read)
+    return failure();
+  Operation *update = op.getInput().getDefiningOp();
+  rewriter.modifyOpInPlace(op, [&] {
+    op->setOperands(read->getOperands());
+    op->setLoc(read->getLoc());
+    op->setDiscardableAttrs(read->getDiscardableAttrDictionary());
+  });
+  rewriter.moveOpBefore(op, read);
+  rewriter.replaceOp(read, op.getResult());
+  // The patterns of the update depend on its uses, of which the driver learns
+  // when a user is erased, as a read that folds is, and not otherwise.
+  if (isOpTriviallyDead(update))
+    rewriter.eraseOp(update);
+  else
+    rewriter.modifyOpInPlace(update, [] {});
+  return success();
+}
+
 // get(create(c, b, a), 1) -> b
 // get(create(a, a, a), i) -> a
 static Value readCreation(ArrayCreateOp create, IntegerAttr index) {
@@ -53,8 +116,11 @@ OpFoldResult ArrayGetOp::fold(FoldAdaptor adaptor) {
     return foldTo(getResult(), readConstant(list, index));
   if (auto cast = getInput().getDefiningOp<BitcastOp>())
     return foldTo(getResult(), readCastConstant(cast, index, getType()));
+  // The pattern folds a read that is to take the place of the one it finds.
   if (auto update = getInput().getDefiningOp<ArrayInjectOp>())
-    return foldTo(getResult(), readUpdate(update, getIndex()));
+    return getReadToTakeOver(*this)
+               ? OpFoldResult()
+               : foldTo(getResult(), readUpdate(update, getIndex()));
   if (auto create = getInput().getDefiningOp<ArrayCreateOp>())
     return foldTo(getResult(), readCreation(create, index));
   return {};
@@ -353,6 +419,8 @@ static LogicalResult moveReadsAlongConcats(ArrayGetOp op, uint64_t index,
 
 LogicalResult ArrayGetOp::canonicalize(ArrayGetOp op,
                                        PatternRewriter &rewriter) {
+  if (succeeded(takeOverRead(op, rewriter)))
+    return success();
   std::optional<uint64_t> index = getUIntFromValue(op.getIndex());
   if (!index)
     return failure();
