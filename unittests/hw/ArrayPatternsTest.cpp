@@ -264,6 +264,63 @@ TEST_F(ArrayPatternsTest, ReadRunMergesEachUpdateOnce) {
   }
 }
 
+struct OperationCounter : RewriterBase::Listener {
+  void notifyOperationInserted(Operation *, OpBuilder::InsertPoint) override {
+    ++inserted;
+  }
+
+  unsigned inserted = 0;
+};
+
+// Whichever way the driver meets a chain listed newest first, it builds a few
+// operations for each link: a slice moves once the links below it have moved,
+// rather than through all of them before they have.
+TEST_F(ArrayPatternsTest, ChainMetNewestFirstBuildsFewOperationsPerLink) {
+  constexpr unsigned kLength = 200;
+  // Each slice splits into pieces, and each piece into pieces of the links
+  // below, which come to a few dozen operations.
+  constexpr unsigned kPerLink = 64;
+  const char *links[] = {
+      // A register that rotates by a slice of itself twice over, whose pieces
+      // come to single elements as the rotations add up.
+      "%r{0} = hw.array_get %v{0}[%i] : !a8, i3\n"
+      "hw.wire %r{0} sym @r{0} : i8\n"
+      "%v{0} = hw.array_slice %d{0}[%c3] : (!hw.array<16xi8>) -> !a8\n"
+      "%d{0} = hw.array_concat %v{1}, %v{1} : !a8, !a8\n",
+      "%s{0} = hw.array_slice %v{0}[%c2] : (!a8) -> !hw.array<2xi8>\n"
+      "hw.wire %s{0} sym @s{0} : !hw.array<2xi8>\n"
+      "%v{0} = hw.array_slice %d{0}[%c1] : (!hw.array<16xi8>) -> !a8\n"
+      "%d{0} = hw.array_concat %v{1}, %v{1} : !a8, !a8\n",
+  };
+  RewritePatternSet all(&context);
+  for (RegisteredOperationName name : context.getRegisteredOperations())
+    name.getCanonicalizationPatterns(all, &context);
+  FrozenRewritePatternSet patterns(std::move(all));
+  for (const char *link : links) {
+    for (bool topDown : {true, false}) {
+      std::string body;
+      for (unsigned position = kLength; position >= 1; --position)
+        body += llvm::formatv(link, position, position - 1);
+      auto design = parseDesign(R"(
+          !a8 = !hw.array<8xi8>
+          hw.module @m(in %v0: !a8, in %i: i3) {
+            %c1 = hw.constant 1 : i4
+            %c2 = hw.constant 2 : i3
+            %c3 = hw.constant 3 : i4
+        )" + body + "}");
+      ASSERT_TRUE(design) << link;
+      OperationCounter counter;
+      GreedyRewriteConfig config;
+      config.setUseTopDownTraversal(topDown)
+          .setRegionSimplificationLevel(GreedySimplifyRegionLevel::Disabled)
+          .setListener(&counter);
+      ASSERT_TRUE(succeeded(applyPatternsGreedily(*design, patterns, config)));
+      EXPECT_LE(counter.inserted, kPerLink * kLength)
+          << link << (topDown ? "top-down" : "bottom-up");
+    }
+  }
+}
+
 // Whichever link the driver visits first rewrites every link that is also used
 // elsewhere, so that no other walks the chain again.
 using ChainPatternsTest = HWTest;
