@@ -291,6 +291,20 @@ TEST_F(ArrayPatternsTest, ChainMetNewestFirstBuildsFewOperationsPerLink) {
       "hw.wire %s{0} sym @s{0} : !hw.array<2xi8>\n"
       "%v{0} = hw.array_slice %d{0}[%c1] : (!hw.array<16xi8>) -> !a8\n"
       "%d{0} = hw.array_concat %v{1}, %v{1} : !a8, !a8\n",
+      // The same with casts between the links, which fold as the driver meets
+      // them.
+      "%s{0} = hw.array_slice %k{0}[%c2] : (!a8) -> !hw.array<2xi8>\n"
+      "hw.wire %s{0} sym @s{0} : !hw.array<2xi8>\n"
+      "%v{0} = hw.array_slice %d{0}[%c1] : (!hw.array<16xi8>) -> !a8\n"
+      "%d{0} = hw.array_concat %k{0}, %k{0} : !a8, !a8\n"
+      "%k{0} = hw.bitcast %b{0} : (i64) -> !a8\n"
+      "%b{0} = hw.bitcast %v{1} : (!a8) -> i64\n",
+      // A shift register with wires between the links.
+      "%s{0} = hw.array_slice %w{0}[%c5] : (!a8) -> !hw.array<2xi8>\n"
+      "hw.wire %s{0} sym @s{0} : !hw.array<2xi8>\n"
+      "%w{0} = hw.wire %v{0} : !a8\n"
+      "%v{0} = hw.array_concat %t{0}, %x : !hw.array<7xi8>, !hw.array<1xi8>\n"
+      "%t{0} = hw.array_slice %w{1}[%c1_3] : (!a8) -> !hw.array<7xi8>\n",
   };
   RewritePatternSet all(&context);
   for (RegisteredOperationName name : context.getRegisteredOperations())
@@ -303,10 +317,13 @@ TEST_F(ArrayPatternsTest, ChainMetNewestFirstBuildsFewOperationsPerLink) {
         body += llvm::formatv(link, position, position - 1);
       auto design = parseDesign(R"(
           !a8 = !hw.array<8xi8>
-          hw.module @m(in %v0: !a8, in %i: i3) {
+          hw.module @m(in %v0: !a8, in %x: !hw.array<1xi8>, in %i: i3) {
             %c1 = hw.constant 1 : i4
+            %c1_3 = hw.constant 1 : i3
             %c2 = hw.constant 2 : i3
             %c3 = hw.constant 3 : i4
+            %c5 = hw.constant 5 : i3
+            %w0 = hw.wire %v0 : !a8
         )" + body + "}");
       ASSERT_TRUE(design) << link;
       OperationCounter counter;

@@ -145,14 +145,15 @@ private:
 
 /// Returns what `op` takes of its input if it is a slice at a constant of at
 /// least two elements that moves when stepped, else nothing.
+/// The input is taken as what it folds to.
 static std::optional<ElementRange> getMovingRange(ArraySliceOp op) {
   std::optional<uint64_t> low = getUIntFromValue(op.getLowIndex());
   uint64_t count = getNumElements(op.getResult());
+  Value input = skipForwarders(op.getInput());
   if (!low || count < 2 || count == kUnknownCount ||
-      !isa_and_present<ArraySliceOp, ArrayConcatOp>(
-          op.getInput().getDefiningOp()))
+      !isa_and_present<ArraySliceOp, ArrayConcatOp>(input.getDefiningOp()))
     return std::nullopt;
-  ElementRange range = {op.getInput(), *low, count};
+  ElementRange range = {input, *low, count};
   if (!SliceMover::canStep(op, range))
     return std::nullopt;
   return range;
@@ -160,50 +161,81 @@ static std::optional<ElementRange> getMovingRange(ArraySliceOp op) {
 
 // slice(concat(slice(concat(x, x), s), ...), t) -> the inner slice first
 //
-// Moves the slices below `op` that its pieces lie in before `op`, the oldest
-// first and each once. Each then moves through links that are simplified
-// already, and so does `op`, so that no slice of a chain met newest first
-// moves through all the chain below it, as in a register that rotates by a
-// slice of itself twice over. A slice that would not move is not looked
-// below, lest each newer slice looks there again; nor is anything moved where
-// the slices below lead back to one on the way.
+// Moves the slices below `op` that it slices or that its pieces lie in before
+// `op`, the oldest first and each once. Each then moves through links that are
+// simplified already, and so does `op`, so that no slice of a chain met newest
+// first moves through all the chain below it, as in a register that rotates by
+// a slice of itself twice over. On the way, `op`, they and the operations they
+// slice take the wires and casts that they read as these fold. A slice that
+// would not move is not looked below, lest each newer slice looks there again;
+// nor is anything moved where the slices below lead back to one on the way.
 static LogicalResult moveSlicesBelowFirst(ArraySliceOp op,
                                           const ElementRange &range,
                                           PatternRewriter &rewriter) {
+  /// A slice and the arrays below it whose slices move first: its input, and
+  /// the arrays that hold its pieces.
   struct Visit {
     ArraySliceOp slice;
-    ElementRanges pieces;
+    SmallVector<Value, 3> below;
     size_t next = 0;
   };
-  SmallVector<std::pair<ArraySliceOp, ElementRange>> order;
-  SmallVector<Visit> path = {{op, lookThrough(range)}};
+  bool changed = false;
+  // The wires and casts between the links, which fold away, are skipped first,
+  // or the links below would have moved only as far as them.
+  auto skip = [&](OpOperand &operand) {
+    Value folded = skipForwarders(operand.get());
+    if (folded == operand.get())
+      return;
+    rewriter.modifyOpInPlace(operand.getOwner(), [&] { operand.set(folded); });
+    changed = true;
+  };
+  auto visit = [&](ArraySliceOp slice, ElementRange taken) -> Visit {
+    skip(slice.getInputMutable());
+    taken.array = slice.getInput();
+    Operation *producer = taken.array.getDefiningOp();
+    if (!isa_and_present<ArraySliceOp, ArrayConcatOp>(producer))
+      return {slice, {}};
+    MutableArrayRef<OpOperand> arrays = producer->getOpOperands();
+    if (isa<ArraySliceOp>(producer))
+      arrays = arrays.take_front();
+    for (OpOperand &operand : arrays)
+      skip(operand);
+    Visit visit = {slice, {taken.array}};
+    for (const ElementRange &piece : lookThrough(taken))
+      visit.below.push_back(piece.array);
+    return visit;
+  };
+  SmallVector<ArraySliceOp> order;
+  SmallVector<Visit> path = {visit(op, range)};
   SmallPtrSet<Operation *, 16> seen = {op};
   SmallPtrSet<Operation *, 16> onPath = {op};
   while (!path.empty()) {
-    Visit &visit = path.back();
-    if (visit.next == visit.pieces.size()) {
-      onPath.erase(visit.slice);
-      if (visit.slice != op)
-        order.emplace_back(visit.slice, *getMovingRange(visit.slice));
+    Visit &last = path.back();
+    if (last.next == last.below.size()) {
+      onPath.erase(last.slice);
+      if (last.slice != op)
+        order.push_back(last.slice);
       path.pop_back();
       continue;
     }
-    auto below = visit.pieces[visit.next++].array.getDefiningOp<ArraySliceOp>();
+    auto below = last.below[last.next++].getDefiningOp<ArraySliceOp>();
     if (!below)
       continue;
     if (onPath.contains(below))
-      return failure();
+      return success(changed);
     std::optional<ElementRange> taken = getMovingRange(below);
     if (!taken || !seen.insert(below).second)
       continue;
     onPath.insert(below);
-    path.push_back({below, lookThrough(*taken)});
+    path.push_back(visit(below, *taken));
   }
 
-  bool changed = false;
-  for (auto [slice, taken] : order)
-    if (!leadsIntoCycle(taken, getSlicedSources))
-      changed |= succeeded(SliceMover(rewriter).run(slice, taken));
+  // A slice that moves first may be the input of one that moves later, which
+  // then takes its range of what it has become.
+  for (ArraySliceOp slice : order)
+    if (std::optional<ElementRange> taken = getMovingRange(slice);
+        taken && !leadsIntoCycle(*taken, getSlicedSources))
+      changed |= succeeded(SliceMover(rewriter).run(slice, *taken));
   return success(changed);
 }
 
@@ -251,6 +283,7 @@ LogicalResult ArraySliceOp::canonicalize(ArraySliceOp op,
   if (auto create = op.getInput().getDefiningOp<ArrayCreateOp>())
     return sliceCreation(op, create, range, rewriter);
   bool movedBelow = succeeded(moveSlicesBelowFirst(op, range, rewriter));
+  range.array = op.getInput();
   if (leadsIntoCycle(range, getSlicedSources))
     return success(movedBelow);
   return success(succeeded(SliceMover(rewriter).run(op, range)) || movedBelow);
