@@ -264,22 +264,26 @@ TEST_F(ArrayPatternsTest, ReadRunMergesEachUpdateOnce) {
   }
 }
 
-struct OperationCounter : RewriterBase::Listener {
+/// Counts the operations built or changed.
+struct WorkCounter : RewriterBase::Listener {
   void notifyOperationInserted(Operation *, OpBuilder::InsertPoint) override {
-    ++inserted;
+    ++count;
   }
 
-  unsigned inserted = 0;
+  void notifyOperationModified(Operation *) override { ++count; }
+
+  unsigned count = 0;
 };
 
-// Whichever way the driver meets a chain listed newest first, it builds a few
-// operations for each link: a slice moves once the links below it have moved,
-// rather than through all of them before they have.
-TEST_F(ArrayPatternsTest, ChainMetNewestFirstBuildsFewOperationsPerLink) {
-  constexpr unsigned kLength = 200;
+// Whichever way the driver meets a chain listed newest first, it builds or
+// changes a few operations for each link: a slice moves once the links below it
+// have moved, rather than through all of them before they have, and a read that
+// comes out as the one below hands on its uses once.
+TEST_F(ArrayPatternsTest, ChainMetNewestFirstCostsLittlePerLink) {
+  constexpr unsigned kLength = 400;
   // Each slice splits into pieces, and each piece into pieces of the links
-  // below, which come to a few dozen operations.
-  constexpr unsigned kPerLink = 64;
+  // below, which come to a few dozen operations, and as many change.
+  constexpr unsigned kPerLink = 100;
   const char *links[] = {
       // A register that rotates by a slice of itself twice over, whose pieces
       // come to single elements as the rotations add up.
@@ -305,6 +309,14 @@ TEST_F(ArrayPatternsTest, ChainMetNewestFirstBuildsFewOperationsPerLink) {
       "%w{0} = hw.wire %v{0} : !a8\n"
       "%v{0} = hw.array_concat %t{0}, %x : !hw.array<7xi8>, !hw.array<1xi8>\n"
       "%t{0} = hw.array_slice %w{1}[%c1_3] : (!a8) -> !hw.array<7xi8>\n",
+      // A register that swaps two elements of the link below at each link.
+      "%v{0} = hw.array_create %p{0}, %q{0}, %r{0}, %u{0}, %p{0}, %q{0}, "
+      "%r{0}, %u{0} : i8\n"
+      "hw.wire %p{0} sym @p{0} : i8\n"
+      "%p{0} = hw.array_get %v{1}[%c2] : !a8, i3\n"
+      "%q{0} = hw.array_get %v{1}[%c5] : !a8, i3\n"
+      "%r{0} = hw.array_get %v{1}[%c1_3] : !a8, i3\n"
+      "%u{0} = hw.array_get %v{1}[%i] : !a8, i3\n",
   };
   RewritePatternSet all(&context);
   for (RegisteredOperationName name : context.getRegisteredOperations())
@@ -326,13 +338,13 @@ TEST_F(ArrayPatternsTest, ChainMetNewestFirstBuildsFewOperationsPerLink) {
             %w0 = hw.wire %v0 : !a8
         )" + body + "}");
       ASSERT_TRUE(design) << link;
-      OperationCounter counter;
+      WorkCounter counter;
       GreedyRewriteConfig config;
       config.setUseTopDownTraversal(topDown)
           .setRegionSimplificationLevel(GreedySimplifyRegionLevel::Disabled)
           .setListener(&counter);
       ASSERT_TRUE(succeeded(applyPatternsGreedily(*design, patterns, config)));
-      EXPECT_LE(counter.inserted, kPerLink * kLength)
+      EXPECT_LE(counter.count, kPerLink * kLength)
           << link << (topDown ? "top-down" : "bottom-up");
     }
   }

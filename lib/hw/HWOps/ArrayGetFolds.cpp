@@ -2,6 +2,7 @@
 
 #include "ElementRanges.h"
 #include "Rewriting.h"
+#include "mlir/IR/Matchers.h"
 #include "mlir/IR/RegionKindInterface.h"
 #include "mlir/Interfaces/SideEffectInterfaces.h"
 
@@ -38,6 +39,16 @@ static Value readUpdate(ArrayInjectOp update, Value index) {
   return update.getIndex() == index ? update.getElement() : Value();
 }
 
+// get(create(c, b, a), 1) -> b
+// get(create(a, a, a), i) -> a
+static Value readCreation(ArrayCreateOp create, IntegerAttr index) {
+  OperandRange elements = create.getInputs();
+  if (index && index.getValue().getBitWidth() <= 64 &&
+      index.getValue().ult(elements.size()))
+    return elements[elements.size() - 1 - index.getValue().getZExtValue()];
+  return create.getUniformElement();
+}
+
 /// Returns whether `value` has fewer uses than `other`, counting no more than
 /// the fewer of the two.
 static bool hasFewerUses(Value value, Value other) {
@@ -49,9 +60,22 @@ static bool hasFewerUses(Value value, Value other) {
   return otherUse != other.use_end();
 }
 
-/// Returns the read that `op` folds to through the update that produces its
-/// input, if `op` is to take its place rather than hand it its uses: the read
-/// has fewer uses than `op` and stands in its block.
+/// Returns the element that `op` folds to through the update or creation that
+/// produces its input, or null.
+static Value getFoldedElement(ArrayGetOp op) {
+  if (auto update = op.getInput().getDefiningOp<ArrayInjectOp>())
+    return readUpdate(update, op.getIndex());
+  auto create = op.getInput().getDefiningOp<ArrayCreateOp>();
+  if (!create)
+    return {};
+  IntegerAttr index;
+  matchPattern(op.getIndex(), m_Constant(&index));
+  return readCreation(create, index);
+}
+
+/// Returns the read that `op` folds to through the update or creation that
+/// produces its input, if `op` is to take its place rather than hand it its
+/// uses: the read has fewer uses than `op` and stands in its block.
 ///
 /// Where one read folds to another, the result is one read with the uses of
 /// both, and whichever of the two stays, only the uses of the other move. The
@@ -62,8 +86,7 @@ static bool hasFewerUses(Value value, Value other) {
 /// would hand them all on again at each step down the chain. Counting the uses
 /// costs no more than moving them.
 static ArrayGetOp getReadToTakeOver(ArrayGetOp op) {
-  auto update = op.getInput().getDefiningOp<ArrayInjectOp>();
-  Value element = update ? readUpdate(update, op.getIndex()) : Value();
+  Value element = getFoldedElement(op);
   auto read = element ? element.getDefiningOp<ArrayGetOp>() : ArrayGetOp();
   if (!read || read == op || read->getBlock() != op->getBlock() ||
       read.getType() != op.getType() ||
@@ -73,17 +96,18 @@ static ArrayGetOp getReadToTakeOver(ArrayGetOp op) {
 }
 
 // y = get(x, j), get(inject(a, i, y), i) -> y, keeping the newer read
+// y = get(x, j), get(create(y, z), 1) -> y, keeping the newer read
 //
 // The newer read `op` becomes the older one: it takes its operands, location
 // and attributes and stands where it stands, which in a region with dominance
-// is needed, and suffices as the older read dominates the update that `op`
-// reads. The circuit is that of the fold, and the older read's uses move,
-// rather than those of `op`, which are more.
+// is needed, and suffices as the older read dominates the update or creation
+// that `op` reads. The circuit is that of the fold, and the older read's uses
+// move, rather than those of `op`, which are more.
 static LogicalResult takeOverRead(ArrayGetOp op, PatternRewriter &rewriter) {
   ArrayGetOp read = getReadToTakeOver(op);
   if (!read)
     return failure();
-  Operation *update = op.getInput().getDefiningOp();
+  Operation *producer = op.getInput().getDefiningOp();
   rewriter.modifyOpInPlace(op, [&] {
     op->setOperands(read->getOperands());
     op->setLoc(read->getLoc());
@@ -91,23 +115,14 @@ static LogicalResult takeOverRead(ArrayGetOp op, PatternRewriter &rewriter) {
   });
   rewriter.moveOpBefore(op, read);
   rewriter.replaceOp(read, op.getResult());
-  // The patterns of the update depend on its uses, of which the driver learns
-  // when a user is erased, as a read that folds is, and not otherwise.
-  if (isOpTriviallyDead(update))
-    rewriter.eraseOp(update);
+  // The patterns of the update or creation depend on its uses, of which the
+  // driver learns when a user is erased, as a read that folds is, and not
+  // otherwise.
+  if (isOpTriviallyDead(producer))
+    rewriter.eraseOp(producer);
   else
-    rewriter.modifyOpInPlace(update, [] {});
+    rewriter.modifyOpInPlace(producer, [] {});
   return success();
-}
-
-// get(create(c, b, a), 1) -> b
-// get(create(a, a, a), i) -> a
-static Value readCreation(ArrayCreateOp create, IntegerAttr index) {
-  OperandRange elements = create.getInputs();
-  if (index && index.getValue().getBitWidth() <= 64 &&
-      index.getValue().ult(elements.size()))
-    return elements[elements.size() - 1 - index.getValue().getZExtValue()];
-  return create.getUniformElement();
 }
 
 OpFoldResult ArrayGetOp::fold(FoldAdaptor adaptor) {
@@ -122,7 +137,9 @@ OpFoldResult ArrayGetOp::fold(FoldAdaptor adaptor) {
                ? OpFoldResult()
                : foldTo(getResult(), readUpdate(update, getIndex()));
   if (auto create = getInput().getDefiningOp<ArrayCreateOp>())
-    return foldTo(getResult(), readCreation(create, index));
+    return getReadToTakeOver(*this)
+               ? OpFoldResult()
+               : foldTo(getResult(), readCreation(create, index));
   return {};
 }
 
