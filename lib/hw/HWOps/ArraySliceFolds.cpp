@@ -284,7 +284,10 @@ LogicalResult ArraySliceOp::canonicalize(ArraySliceOp op,
     return sliceCreation(op, create, range, rewriter);
   bool movedBelow = succeeded(moveSlicesBelowFirst(op, range, rewriter));
   range.array = op.getInput();
-  if (leadsIntoCycle(range, getSlicedSources))
+  // A slice that cannot move, as where its type is an alias, need not look
+  // for cycles below, which would walk all the chain for each link.
+  if (!SliceMover::canStep(op, range) ||
+      leadsIntoCycle(range, getSlicedSources))
     return success(movedBelow);
   return success(succeeded(SliceMover(rewriter).run(op, range)) || movedBelow);
 }
