@@ -13,6 +13,12 @@ def NearStartOfRun : Constraint<CPred<"endsShortRun($1, $0)">>;
 def GroupLocations : NativeCodeCallVoid<"groupLocations($0)">;
 
 // inject(inject(a, i, x), i, y) -> inject(a, i, y)
+//
+// The same circuit, as the later write hides the earlier. Each update of a run
+// is merged once, into one that starts the run: the wires, casts, field reads
+// and concatenations below each link that fold away, which `skipForwarders`
+// sees a few at a time, are looked through however many there are. So a run
+// costs constant work per update.
 def ArrayInjectToSameIndex : Pat<
     (ArrayInjectOp:$op (ArrayInjectOp $array, $index, $_), $index, $element),
     (ArrayInjectOp:$merged $array, $index, $element),

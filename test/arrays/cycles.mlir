@@ -123,6 +123,29 @@ hw.module @same_index(in %i: i1, in %x: i8, in %y: i8, out o0: !a2, out o1: !a2)
   hw.output %0, %1 : !a2, !a2
 }
 
+// The walk below a run of updates goes round a ring of more wires than one look
+// passes, and stops.
+// CHECK-LABEL: @run_on_ring_of_wires(
+hw.module @run_on_ring_of_wires(in %i: i1, in %x: i8, in %y: i8, out o0: !a2, out o1: !a2) {
+  // CHECK-NEXT: %[[RING:.+]] = hw.wire %[[RING]]
+  %w0 = hw.wire %w9 : !a2
+  %w1 = hw.wire %w0 : !a2
+  %w2 = hw.wire %w1 : !a2
+  %w3 = hw.wire %w2 : !a2
+  %w4 = hw.wire %w3 : !a2
+  %w5 = hw.wire %w4 : !a2
+  %w6 = hw.wire %w5 : !a2
+  %w7 = hw.wire %w6 : !a2
+  %w8 = hw.wire %w7 : !a2
+  %w9 = hw.wire %w8 : !a2
+  // CHECK-NEXT: %[[U:.+]] = hw.array_inject %[[RING]][%i], %x
+  %u = hw.array_inject %w9[%i], %x : !a2, i1
+  // CHECK-NEXT: %[[V:.+]] = hw.array_inject %[[RING]][%i], %y
+  %v = hw.array_inject %u[%i], %y : !a2, i1
+  // CHECK-NEXT: hw.output %[[U]], %[[V]]
+  hw.output %u, %v : !a2, !a2
+}
+
 // CHECK-LABEL: @chain_into_ring(
 hw.module @chain_into_ring(in %x: i8, in %y: i8, out o: !a2) {
   %c0 = hw.constant 0 : i1

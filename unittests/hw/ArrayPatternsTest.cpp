@@ -194,6 +194,8 @@ TEST_F(ArrayPatternsTest, ReadRunMergesEachUpdateOnce) {
     const char *link;
     /// The updates of each link that are merged.
     unsigned merged;
+    /// How many times the operand of a wire of each link may change, at most.
+    unsigned moved = 4;
   } rows[] = {
       {"%v{0} = hw.array_inject %v{1}[%i], %x : !t, i1\n"
        "hw.wire %v{0} sym @w{0} : !t\n",
@@ -202,6 +204,19 @@ TEST_F(ArrayPatternsTest, ReadRunMergesEachUpdateOnce) {
        "%v{0} = hw.array_inject %u{0}[%i], %x : !t, i1\n"
        "hw.wire %v{0} sym @w{0} : !t\n",
        1},
+      // More wires than a few steps show, which fold one by one.
+      {"%u{0} = hw.wire %v{1} : !t\n"
+       "%u{0}_1 = hw.wire %u{0} : !t\n"
+       "%u{0}_2 = hw.wire %u{0}_1 : !t\n"
+       "%u{0}_3 = hw.wire %u{0}_2 : !t\n"
+       "%u{0}_4 = hw.wire %u{0}_3 : !t\n"
+       "%u{0}_5 = hw.wire %u{0}_4 : !t\n"
+       "%u{0}_6 = hw.wire %u{0}_5 : !t\n"
+       "%u{0}_7 = hw.wire %u{0}_6 : !t\n"
+       "%u{0}_8 = hw.wire %u{0}_7 : !t\n"
+       "%v{0} = hw.array_inject %u{0}_8[%i], %x : !t, i1\n"
+       "hw.wire %v{0} sym @w{0} : !t\n",
+       1, 10},
       {"%c{0} = hw.bitcast %v{1} : (!t) -> i16\n"
        "%u{0} = hw.bitcast %c{0} : (i16) -> !t\n"
        "%v{0} = hw.array_inject %u{0}[%i], %x : !t, i1\n"
@@ -233,7 +248,7 @@ TEST_F(ArrayPatternsTest, ReadRunMergesEachUpdateOnce) {
        "%p{0} = hw.struct_inject %p{1}[\"hdr\"], %n{0} : !packet\n",
        2},
   };
-  for (const auto &[link, merged] : rows) {
+  for (const auto &[link, merged, moved] : rows) {
     std::string body = "%true = hw.constant true\n%false = hw.constant false\n";
     for (unsigned position = kLength; position >= 1; --position)
       body += llvm::formatv(link, position, position - 1);
@@ -260,7 +275,7 @@ TEST_F(ArrayPatternsTest, ReadRunMergesEachUpdateOnce) {
         *design, std::move(rowPatterns),
         GreedyRewriteConfig().setUseTopDownTraversal().setListener(&counter))));
     EXPECT_EQ(counter.count, merged * kLength - 1) << link;
-    EXPECT_LE(counter.movedToWires, 4 * kLength) << link;
+    EXPECT_LE(counter.movedToWires, moved * kLength) << link;
   }
 }
 

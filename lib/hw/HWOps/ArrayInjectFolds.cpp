@@ -24,6 +24,25 @@ OpFoldResult ArrayInjectOp::fold(FoldAdaptor adaptor) {
                            adaptor.getElement());
 }
 
+/// Returns the value that `array` comes to once the wires, casts, field reads
+/// and concatenations that produce it fold away, however many of them there
+/// are: a run of updates behind more of them than one look shows would
+/// otherwise be merged from its top, and merged again as each gap below closes.
+/// The walk costs the length of the gap, and ends on a ring of forwarders.
+static Value skipAllForwarders(Value array) {
+  // Brent's cycle search, as in `Chain`: a walk on a ring sooner or later comes
+  // back to where it was when its length was last a power of two.
+  Value mark = array;
+  for (size_t steps = 1;; ++steps) {
+    Value next = skipForwarders(array);
+    if (next == array || next == mark)
+      return next;
+    array = next;
+    if (llvm::has_single_bit(steps))
+      mark = array;
+  }
+}
+
 /// Returns whether the run of updates at the index of the update `other` that
 /// produces `array` is short, or empty if the input of `other` has other users.
 /// Updates behind wires, casts, field reads and concatenations that fold away
@@ -34,7 +53,7 @@ static bool endsShortRun(Value array, Value other) {
   Value index = merged.getIndex();
   size_t maxLength = merged.getInput().hasOneUse() ? kShortLength : 1;
   for (size_t length = 0; length < maxLength; ++length) {
-    auto update = skipForwarders(array).getDefiningOp<ArrayInjectOp>();
+    auto update = skipAllForwarders(array).getDefiningOp<ArrayInjectOp>();
     if (!update || update.getIndex() != index)
       return true;
     array = update.getInput();
