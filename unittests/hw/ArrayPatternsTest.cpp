@@ -247,35 +247,61 @@ TEST_F(ArrayPatternsTest, ReadRunMergesEachUpdateOnce) {
        "%n{0} = hw.struct_inject %a{0}[\"flags\"], %v{0} : !header\n"
        "%p{0} = hw.struct_inject %p{1}[\"hdr\"], %n{0} : !packet\n",
        2},
+      // The same with a wire on each update, and so a run of them that starts
+      // below fields read out of fields.
+      {"%h{0} = hw.struct_extract %p{1}[\"hdr\"] : !packet\n"
+       "%a{0} = hw.struct_inject %h{0}[\"a\"], %x : !header\n"
+       "%f{0} = hw.struct_extract %a{0}[\"flags\"] : !header\n"
+       "%b{0} = hw.array_get %f{0}[%i] : !t, i1\n"
+       "hw.wire %b{0} sym @b{0} : i8\n"
+       "%z{0} = hw.array_inject %f{0}[%i], %x : !t, i1\n"
+       "hw.wire %z{0} sym @z{0} : !t\n"
+       "%v{0} = hw.array_inject %z{0}[%i], %b{0} : !t, i1\n"
+       "hw.wire %v{0} sym @w{0} : !t\n"
+       "%n{0} = hw.struct_inject %a{0}[\"flags\"], %v{0} : !header\n"
+       "%p{0} = hw.struct_inject %p{1}[\"hdr\"], %n{0} : !packet\n",
+       2},
   };
+  RewritePatternSet rowPatterns(&context);
+  ArrayInjectOp::getCanonicalizationPatterns(rowPatterns, &context);
+  WireOp::getCanonicalizationPatterns(rowPatterns, &context);
+  BitcastOp::getCanonicalizationPatterns(rowPatterns, &context);
+  ArrayConcatOp::getCanonicalizationPatterns(rowPatterns, &context);
+  ArraySliceOp::getCanonicalizationPatterns(rowPatterns, &context);
+  ArrayCreateOp::getCanonicalizationPatterns(rowPatterns, &context);
+  ArrayGetOp::getCanonicalizationPatterns(rowPatterns, &context);
+  StructExtractOp::getCanonicalizationPatterns(rowPatterns, &context);
+  StructInjectOp::getCanonicalizationPatterns(rowPatterns, &context);
+  FrozenRewritePatternSet frozen(std::move(rowPatterns));
   for (const auto &[link, merged, moved] : rows) {
-    std::string body = "%true = hw.constant true\n%false = hw.constant false\n";
-    for (unsigned position = kLength; position >= 1; --position)
-      body += llvm::formatv(link, position, position - 1);
-    auto design = parseDesign(R"(
-        !t = !hw.array<2xi8>
-        !header = !hw.struct<a: i8, flags: !t>
-        !packet = !hw.struct<hdr: !header, data: i8>
-        hw.module @m(in %v0: !t, in %p0: !packet, in %i: i1, in %x: i8) {
-      )" + body + "}");
-    ASSERT_TRUE(design) << link;
+    for (auto [newestFirst, topDown] : {std::pair(true, true),
+                                        {true, false},
+                                        {false, true},
+                                        {false, false}}) {
+      std::string body =
+          "%true = hw.constant true\n%false = hw.constant false\n";
+      for (unsigned step = 0; step < kLength; ++step) {
+        unsigned position = newestFirst ? kLength - step : step + 1;
+        body += llvm::formatv(link, position, position - 1);
+      }
+      auto design = parseDesign(R"(
+          !t = !hw.array<2xi8>
+          !header = !hw.struct<a: i8, flags: !t>
+          !packet = !hw.struct<hdr: !header, data: i8>
+          hw.module @m(in %v0: !t, in %p0: !packet, in %i: i1, in %x: i8) {
+        )" + body + "}");
+      ASSERT_TRUE(design) << link;
 
-    RewritePatternSet rowPatterns(&context);
-    ArrayInjectOp::getCanonicalizationPatterns(rowPatterns, &context);
-    WireOp::getCanonicalizationPatterns(rowPatterns, &context);
-    BitcastOp::getCanonicalizationPatterns(rowPatterns, &context);
-    ArrayConcatOp::getCanonicalizationPatterns(rowPatterns, &context);
-    ArraySliceOp::getCanonicalizationPatterns(rowPatterns, &context);
-    ArrayCreateOp::getCanonicalizationPatterns(rowPatterns, &context);
-    ArrayGetOp::getCanonicalizationPatterns(rowPatterns, &context);
-    StructExtractOp::getCanonicalizationPatterns(rowPatterns, &context);
-    StructInjectOp::getCanonicalizationPatterns(rowPatterns, &context);
-    InsertionCounter counter;
-    ASSERT_TRUE(succeeded(applyPatternsGreedily(
-        *design, std::move(rowPatterns),
-        GreedyRewriteConfig().setUseTopDownTraversal().setListener(&counter))));
-    EXPECT_EQ(counter.count, merged * kLength - 1) << link;
-    EXPECT_LE(counter.movedToWires, moved * kLength) << link;
+      InsertionCounter counter;
+      GreedyRewriteConfig config;
+      config.setUseTopDownTraversal(topDown).setListener(&counter);
+      ASSERT_TRUE(succeeded(applyPatternsGreedily(*design, frozen, config)));
+      std::string label = std::string(link) +
+                          (newestFirst ? "newest first, " : "oldest first, ") +
+                          (topDown ? "top-down" : "bottom-up");
+      EXPECT_EQ(counter.count, merged * kLength - 1) << label;
+      EXPECT_LE(counter.movedToWires, moved * kLength) << label;
+    }
   }
 }
 

@@ -52,20 +52,35 @@ ElementRanges hw::lookThrough(const ElementRange &range) {
 constexpr size_t kSkippedSteps = 8;
 
 /// Returns the value that the read of a field that produces `value` folds to,
-/// which an update of the field wrote, past updates of other fields, or null.
-static Value getReadField(Value value) {
+/// which an update or a creation of the record wrote, past updates of other
+/// fields and out of records that are read out of fields themselves, or null.
+/// All of it takes at most `budget` steps, which it counts down.
+static Value getReadField(Value value, size_t &budget) {
   auto read = value.getDefiningOp<StructExtractOp>();
   if (!read)
     return {};
+  uint32_t index = read.getFieldIndex();
   Value input = read.getInput();
-  for (size_t steps = 0; steps < kSkippedSteps; ++steps) {
-    auto update = input.getDefiningOp<StructInjectOp>();
-    if (!update)
+  while (budget > 0) {
+    --budget;
+    Value written;
+    if (auto create = input.getDefiningOp<StructCreateOp>()) {
+      if (index >= create.getInput().size())
+        return {};
+      written = create.getInput()[index];
+    } else if (auto update = input.getDefiningOp<StructInjectOp>()) {
+      if (update.getFieldIndex() != index) {
+        input = update.getInput();
+        continue;
+      }
+      written = update.getNewValue();
+    } else if (Value record = getReadField(input, budget)) {
+      input = record;
+      continue;
+    } else {
       return {};
-    if (update.getFieldIndex() == read.getFieldIndex())
-      return canReplace(value, update.getNewValue()) ? update.getNewValue()
-                                                     : Value();
-    input = update.getInput();
+    }
+    return canReplace(value, written) ? written : Value();
   }
   return {};
 }
@@ -97,7 +112,8 @@ Value hw::skipForwarders(Value array) {
       value = wire.getInput();
     else if (auto cast = value.getDefiningOp<BitcastOp>())
       value = cast.getInput();
-    else if (Value field = getReadField(value))
+    else if (size_t budget = kSkippedSteps;
+             Value field = getReadField(value, budget))
       value = field;
     else if (Value whole = getReassembled(value))
       value = whole;
