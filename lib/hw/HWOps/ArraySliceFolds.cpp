@@ -143,14 +143,22 @@ private:
 
 } // namespace
 
+/// Up to this many elements, a slice of a link below moves before the slices
+/// above it. A link moved so is made of at most as many pieces, which the
+/// slices above then move through; a chain that grows would make that walk as
+/// long as the chain.
+constexpr uint64_t kMovedFirstSize = 64;
+
 /// Returns what `op` takes of its input if it is a slice at a constant of at
-/// least two elements that moves when stepped, else nothing.
+/// least two elements, out of an array of at most `kMovedFirstSize`, that moves
+/// when stepped, else nothing.
 /// The input is taken as what it folds to.
 static std::optional<ElementRange> getMovingRange(ArraySliceOp op) {
   std::optional<uint64_t> low = getUIntFromValue(op.getLowIndex());
   uint64_t count = getNumElements(op.getResult());
   Value input = skipForwarders(op.getInput());
   if (!low || count < 2 || count == kUnknownCount ||
+      getNumElements(input) > kMovedFirstSize ||
       !isa_and_present<ArraySliceOp, ArrayConcatOp>(input.getDefiningOp()))
     return std::nullopt;
   ElementRange range = {input, *low, count};
