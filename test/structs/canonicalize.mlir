@@ -158,3 +158,30 @@ hw.module @chain_as_field(
   // CHECK: hw.output %[[R]], %[[T]], %[[U]] :
   hw.output %0, %1, %2 : i8, i8, i4
 }
+
+// Each read takes what the link below wrote, through a wire and a pair of casts
+// and the read below, but not through a wire that keeps a symbol.
+// CHECK-LABEL: @read_back_along_chain(
+hw.module @read_back_along_chain(
+    in %s: !abc, in %v: i8, in %x: i8,
+    out o0: i8, out o1: i8, out o2: i8, out o3: i8, out o4: !abc) {
+  %0 = hw.struct_inject %s["a"], %v : !abc
+  %1 = hw.struct_inject %0["b"], %x : !abc
+  %r0 = hw.struct_extract %1["a"] : !abc
+  %w = hw.wire %r0 : i8
+  %2 = hw.struct_inject %1["a"], %w : !abc
+  %3 = hw.struct_inject %2["b"], %x : !abc
+  %r1 = hw.struct_extract %3["a"] : !abc
+  %c = hw.bitcast %r1 : (i8) -> !hw.array<1xi8>
+  %d = hw.bitcast %c : (!hw.array<1xi8>) -> i8
+  %4 = hw.struct_inject %3["a"], %d : !abc
+  %r2 = hw.struct_extract %4["a"] : !abc
+  // CHECK-NEXT: %kept = hw.wire %v sym @kept
+  %kept = hw.wire %r2 sym @kept : i8
+  %5 = hw.struct_inject %4["a"], %kept : !abc
+  %r3 = hw.struct_extract %5["a"] : !abc
+  // CHECK-NEXT: %[[A:.+]] = hw.struct_inject %s["a"], %kept
+  // CHECK-NEXT: %[[B:.+]] = hw.struct_inject %[[A]]["b"], %x
+  // CHECK-NEXT: hw.output %v, %v, %v, %kept, %[[B]] :
+  hw.output %r0, %r1, %r2, %r3, %5 : i8, i8, i8, i8, !abc
+}

@@ -78,3 +78,26 @@ hw.module @chain_into_ring_as_field(in %a: !abc, in %v: i8, out o: i8) {
   // CHECK-NEXT: hw.output %[[A]] :
   hw.output %read : i8
 }
+
+// What is read back is a ring of wires, or the read itself through a wire.
+// CHECK-LABEL: @read_back_ring(
+hw.module @read_back_ring(in %s: !ab, out o0: i8, out o1: i8) {
+  %0 = hw.struct_inject %s["a"], %w1 : !ab
+  %1 = hw.struct_inject %0["b"], %w0 : !ab
+  %q = hw.struct_extract %1["a"] : !ab
+  // CHECK-NEXT: %[[W:.+]] = hw.wire %[[W]]
+  %w0 = hw.wire %w1 : i8
+  %w1 = hw.wire %w0 : i8
+  // CHECK-NEXT: hw.output %[[W]], %[[W]] :
+  hw.output %q, %w0 : i8, i8
+}
+
+// CHECK-LABEL: @read_back_through_itself(
+hw.module @read_back_through_itself(in %s: !ab, in %x: i8, out o: i8) {
+  %0 = hw.struct_inject %s["a"], %w : !ab
+  %1 = hw.struct_inject %0["b"], %x : !ab
+  %r = hw.struct_extract %1["a"] : !ab
+  %w = hw.wire %r : i8
+  // CHECK: hw.output
+  hw.output %r : i8
+}

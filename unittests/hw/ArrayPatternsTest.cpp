@@ -481,6 +481,43 @@ TEST_F(ChainPatternsTest, OneRewriteServesTheWholeChain) {
           %0 = hw.array_concat %p, %s : !hw.array<1xi8>, !a5
           %p = hw.array_create %x : i8
           hw.output %r0, %r1, %r2 : !a2, !a2, !a2)"},
+      // Each link reads back what it wrote, through an update of another
+      // field, and passes it on through wires and casts, so that every read
+      // comes out as %s. The reads below move with the newest.
+      {"!a8", "out o0: i8, out o1: i8, out o2: i8",
+       R"(%g2 = hw.array_get %e2[%c0_3] : !a8, i3
+          %e2 = hw.struct_extract %n2["h"] : !rec loc("newest")
+          %n2 = hw.struct_inject %r2["n"], %x : !rec
+          %r2 = hw.struct_inject %n1["h"], %w1 : !rec
+          %w1 = hw.wire %e1 : !a8
+          %g1 = hw.array_get %e1[%c0_3] : !a8, i3
+          %e1 = hw.struct_extract %n1["h"] : !rec
+          %n1 = hw.struct_inject %r1["n"], %x : !rec
+          %r1 = hw.struct_inject %n0["h"], %w0 : !rec
+          %w0 = hw.bitcast %i0 : (i64) -> !a8
+          %i0 = hw.bitcast %e0 : (!a8) -> i64
+          %g0 = hw.array_get %e0[%c0_3] : !a8, i3
+          %e0 = hw.struct_extract %n0["h"] : !rec
+          %n0 = hw.struct_inject %r0["n"], %x : !rec
+          %r0 = hw.struct_inject %c["h"], %s : !rec
+          %c = hw.struct_create (%s, %x) : !rec
+          hw.output %g0, %g1, %g2 : i8, i8, i8)"},
+      // The reads fold by themselves, one link at a time; the last update of
+      // the record moves them all.
+      {"!a8", "out o0: i8, out o1: i8, out o2: i8",
+       R"(%g2 = hw.array_get %e2[%c0_3] : !a8, i3
+          %e2 = hw.struct_extract %r2["h"] : !rec
+          %r2 = hw.struct_inject %r1["h"], %w1 : !rec loc("newest")
+          %w1 = hw.wire %e1 : !a8
+          %g1 = hw.array_get %e1[%c0_3] : !a8, i3
+          %e1 = hw.struct_extract %r1["h"] : !rec
+          %r1 = hw.struct_inject %r0["h"], %w0 : !rec
+          %w0 = hw.wire %e0 : !a8
+          %g0 = hw.array_get %e0[%c0_3] : !a8, i3
+          %e0 = hw.struct_extract %r0["h"] : !rec
+          %r0 = hw.struct_inject %c["h"], %s : !rec
+          %c = hw.struct_create (%s, %x) : !rec
+          hw.output %g0, %g1, %g2 : i8, i8, i8)"},
   };
   for (const auto &[type, outputs, chain] : cases) {
     auto design = parseDesign(llvm::formatv(R"(
@@ -490,6 +527,7 @@ TEST_F(ChainPatternsTest, OneRewriteServesTheWholeChain) {
         !a6 = !hw.array<6xi8>
         !a7 = !hw.array<7xi8>
         !a8 = !hw.array<8xi8>
+        !rec = !hw.struct<h: !a8, n: i8>
         hw.module @m(in %s: {0}, in %x: i8, {1}) {
           %c0_3 = hw.constant 0 : i3
           %c1_3 = hw.constant 1 : i3

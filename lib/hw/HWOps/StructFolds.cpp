@@ -1,5 +1,6 @@
 // The folds and patterns of the struct operations.
 
+#include "Arrays.h"
 #include "FieldOps.h"
 #include "Rewriting.h"
 
@@ -89,6 +90,135 @@ OpFoldResult StructExtractOp::fold(FoldAdaptor adaptor) {
   return foldTo(getResult(), getWrittenField(getInput(), index));
 }
 
+/// Up to this many updates of other fields are passed to learn what a read
+/// reads, and up to this many wires and casts between two reads, so that each
+/// step of a walk from read to read costs constant work.
+constexpr unsigned kMaxPassed = 8;
+
+/// Returns what an update or creation wrote into the field that `read` reads,
+/// through no more than `kMaxPassed` updates of other fields, or null.
+static Value getReadValue(StructExtractOp read) {
+  Value input = read.getInput();
+  uint32_t index = read.getFieldIndex();
+  for (unsigned passed = 0; passed <= kMaxPassed; ++passed) {
+    if (Value written = getWrittenField(input, index))
+      return canReplace(read.getResult(), written) ? written : Value();
+    auto update = input.getDefiningOp<StructInjectOp>();
+    if (!update)
+      return {};
+    input = update.getInput();
+  }
+  return {};
+}
+
+/// Returns the value that `value` passes on unchanged as a wire that folds
+/// away, or as a cast back to the type that it was cast from, or null.
+static Value getPassedOn(Value value) {
+  if (auto wire = value.getDefiningOp<WireOp>())
+    return isRemovable(wire) ? wire.getInput() : Value();
+  auto cast = value.getDefiningOp<BitcastOp>();
+  if (!cast)
+    return {};
+  if (canReplace(value, cast.getInput()))
+    return cast.getInput();
+  auto inner = cast.getInput().getDefiningOp<BitcastOp>();
+  return inner && canReplace(value, inner.getInput()) ? inner.getInput()
+                                                      : Value();
+}
+
+namespace {
+
+/// The oldest values that reads of fields come out as, following each read to
+/// what was written into its field, and that through wires and casts that pass
+/// it on and through further reads.
+///
+/// Along a chain whose links each read back what the link below wrote, met
+/// from the newest, a read that folded to the value below would hand its uses
+/// on, and they would move again at every step down, as the link below folds
+/// in turn. Every read met on the way to the oldest value takes that value at
+/// once instead, so that each use moves once. Each value is walked once, as
+/// the source of every value on a walk is kept.
+class ReadSources {
+public:
+  /// Returns the oldest value that `value` equals, which has its type.
+  Value getSource(Value value) {
+    SmallVector<Value> path;
+    llvm::SmallDenseSet<Value, 16> onPath;
+    Value source = value;
+    unsigned numPassed = 0;
+    while (true) {
+      if (Value known = sources.lookup(source)) {
+        source = known;
+        break;
+      }
+      // On a cycle every value equals the one at which it closes.
+      if (!onPath.insert(source).second)
+        break;
+      Value next;
+      if (auto read = source.getDefiningOp<StructExtractOp>()) {
+        next = getReadValue(read);
+        if (next)
+          reads.push_back(read);
+        numPassed = 0;
+      } else if (numPassed++ < kMaxPassed) {
+        next = getPassedOn(source);
+      }
+      if (!next)
+        break;
+      path.push_back(source);
+      source = next;
+    }
+    for (Value passed : path)
+      sources[passed] = source;
+    return source;
+  }
+
+  /// Walks from `read` if the value that it reads passes on another. A read of
+  /// a value that passes on none folds when the driver reaches it, as do the
+  /// reads of other chains that the order of the driver's visits serves.
+  void walkFrom(StructExtractOp read) {
+    Value written = getReadValue(read);
+    size_t numReads = reads.size();
+    if (written && getSource(read.getResult()) == written)
+      reads.truncate(numReads);
+  }
+
+  /// Replaces each read walked by its source. Returns whether any was.
+  bool replaceReads(PatternRewriter &rewriter) {
+    bool changed = false;
+    for (StructExtractOp read : reads)
+      changed |= succeeded(
+          replaceWith(rewriter, read, sources.lookup(read.getResult())));
+    reads.clear();
+    sources.clear();
+    return changed;
+  }
+
+private:
+  llvm::DenseMap<Value, Value> sources;
+  /// The reads walked through, each once.
+  SmallVector<StructExtractOp> reads;
+};
+
+} // namespace
+
+// extract(inject(x, f, wire(extract(inject(y, f, v), f))), f) -> v, and so for
+// every read on the way
+//
+// The circuit stays the same, as each step passes on the value that it takes.
+// The work is constant for each operation walked: each value is walked once
+// and each read met is replaced once in one application, each step passes a
+// bounded number of operations, and a read replaced is gone, so that no later
+// walk passes it again. A walk that meets a value again ends there, as a
+// module body may hold cycles.
+static LogicalResult readOldestSources(ArrayRef<StructExtractOp> reads,
+                                       PatternRewriter &rewriter) {
+  ReadSources sources;
+  for (StructExtractOp read : reads)
+    sources.walkFrom(read);
+  return success(sources.replaceReads(rewriter));
+}
+
 /// Returns the reads of the field `index` of the updates that `update` leads
 /// to through updates of other fields, including those of `update` itself.
 ///
@@ -176,9 +306,12 @@ static void moveOtherReads(StructExtractOp op, PatternRewriter &rewriter) {
 //
 // Every read of the field between the root of the walk and the next update of
 // the field reads the same, so all are rewritten at once, lest each walks the
-// chain again.
+// chain again. A read of a field that is written on the way takes the oldest
+// value that it comes out as instead.
 LogicalResult StructExtractOp::canonicalize(StructExtractOp op,
                                             PatternRewriter &rewriter) {
+  if (succeeded(readOldestSources(op, rewriter)))
+    return success();
   Chain<StructInjectOp> others(op.getInput(), [&](StructInjectOp update) {
     return update.getFieldIndexAttr() != op.getFieldIndexAttr();
   });
@@ -289,7 +422,8 @@ static bool isOnlySharedOnRing(StructInjectOp op) {
   return false;
 }
 
-// The last update of a chain does the work for all of it: it rewrites every
+// The last update of a chain does the work for all of it: it gives every read
+// of the chain the oldest value that the read comes out as, and rewrites every
 // update of the chain that is also used elsewhere, each as it would be
 // rewritten by itself, so that no update walks the chain again. Only on a ring,
 // which has no last update, does an update with a successor walk it.
@@ -314,13 +448,21 @@ LogicalResult StructInjectOp::canonicalize(StructInjectOp op,
     updates = updates.take_front(entry - updates.begin());
   }
 
+  // The reads of the chain move first, lest the updates that only they use
+  // are rebuilt.
+  SmallVector<StructExtractOp> reads;
+  for (StructInjectOp update : chain.ops)
+    for (Operation *user : update->getUsers())
+      if (auto read = dyn_cast<StructExtractOp>(user))
+        reads.push_back(read);
+  bool changed = succeeded(readOldestSources(reads, rewriter));
+
   size_t numFields = getFields<StructType>(op.getType()).size();
   Writes all;
   for (StructInjectOp update : llvm::reverse(ring))
     all.add(update);
   Writes written;
   Rebuilt rebuilt;
-  bool changed = false;
   for (auto [count, update] : llvm::enumerate(llvm::reverse(updates))) {
     all.add(update);
     written.add(update);
