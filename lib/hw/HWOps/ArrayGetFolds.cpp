@@ -248,18 +248,22 @@ static ElementRanges getReadSources(const ElementRange &element) {
   return sources;
 }
 
-/// Replaces `read` by a read of the element `source`, which it reads through
-/// the slice or concatenation that produces its input. The input of a slice is
-/// read at the type of the slice's index, a part of a single element at `i1`.
-static ArrayGetOp replaceRead(PatternRewriter &rewriter, ArrayGetOp read,
-                              const ElementRange &source) {
+/// Makes `read` read the element `source`, which it reads through the slice
+/// or concatenation that produces its input. The input of a slice is read at
+/// the type of the slice's index, a part of a single element at `i1`. The read
+/// changes in place, so that the uses it has gathered do not move at each step:
+/// its input dominates it as the slice or concatenation does, and its element
+/// type is that of `source`.
+static void moveRead(PatternRewriter &rewriter, ArrayGetOp read,
+                     const ElementRange &source) {
   unsigned width = getIndexWidth(source.array.getType());
   if (read.getInput().getDefiningOp<ArrayConcatOp>())
     width = std::max(width, 1U);
   rewriter.setInsertionPoint(read);
   Value index =
       ConstantOp::create(rewriter, read.getLoc(), APInt(width, source.low));
-  return rewriter.replaceOpWithNewOp<ArrayGetOp>(read, source.array, index);
+  rewriter.modifyOpInPlace(read,
+                           [&] { read->setOperands({source.array, index}); });
 }
 
 // get(slice(x, s), c), y = get(x, s + c) -> y for both
@@ -339,9 +343,9 @@ private:
   // get(slice(x, s), c) -> get(x, s + c)
   // get(concat(x, y), c) within x -> get(x, c - size(y))
   void moveThroughSliceOrConcat(ArrayGetOp read, const ElementRange &source) {
-    ArrayGetOp moved = replaceRead(rewriter, read, source);
+    moveRead(rewriter, read, source);
     if (!getReadSources(source).empty())
-      push(moved, source.low);
+      push(read, source.low);
   }
 
   /// Returns whether moving `read` through the selection that produces its
@@ -427,7 +431,7 @@ static LogicalResult moveReadsAlongConcats(ArrayGetOp op, uint64_t index,
     ElementRanges pieces = lookThrough(element);
     if (pieces.empty())
       return failure();
-    replaceRead(rewriter, cast<ArrayGetOp>(read), pieces.front());
+    moveRead(rewriter, cast<ArrayGetOp>(read), pieces.front());
     return success();
   };
   return moveAlongConcats({op.getInput(), index, 1}, getElement, move,
