@@ -149,10 +149,9 @@ private:
 /// long as the chain.
 constexpr uint64_t kMovedFirstSize = 64;
 
-/// Returns what `op` takes of its input if it is a slice at a constant of at
-/// least two elements, out of an array of at most `kMovedFirstSize`, that moves
-/// when stepped, else nothing.
-/// The input is taken as what it folds to.
+/// Returns what `op` takes of its input, taken as what that folds to, if it is
+/// a slice at a constant of at least two elements, out of an array of at most
+/// `kMovedFirstSize`, that moves when stepped, else nothing.
 static std::optional<ElementRange> getMovingRange(ArraySliceOp op) {
   std::optional<uint64_t> low = getUIntFromValue(op.getLowIndex());
   uint64_t count = getNumElements(op.getResult());
@@ -208,10 +207,10 @@ static LogicalResult moveSlicesBelowFirst(ArraySliceOp op,
       arrays = arrays.take_front();
     for (OpOperand &operand : arrays)
       skip(operand);
-    Visit visit = {slice, {taken.array}};
+    Visit visited = {slice, {taken.array}};
     for (const ElementRange &piece : lookThrough(taken))
-      visit.below.push_back(piece.array);
-    return visit;
+      visited.below.push_back(piece.array);
+    return visited;
   };
   SmallVector<ArraySliceOp> order;
   SmallVector<Visit> path = {visit(op, range)};

@@ -1,5 +1,6 @@
 #include "ElementRanges.h"
 
+#include "FieldOps.h"
 #include "Rewriting.h"
 #include "TypeDetail.h"
 
@@ -63,24 +64,14 @@ static Value getReadField(Value value, size_t &budget) {
   Value input = read.getInput();
   while (budget > 0) {
     --budget;
-    Value written;
-    if (auto create = input.getDefiningOp<StructCreateOp>()) {
-      if (index >= create.getInput().size())
-        return {};
-      written = create.getInput()[index];
-    } else if (auto update = input.getDefiningOp<StructInjectOp>()) {
-      if (update.getFieldIndex() != index) {
-        input = update.getInput();
-        continue;
-      }
-      written = update.getNewValue();
-    } else if (Value record = getReadField(input, budget)) {
+    if (Value written = getWrittenField(input, index))
+      return canReplace(value, written) ? written : Value();
+    if (auto update = input.getDefiningOp<StructInjectOp>())
+      input = update.getInput();
+    else if (Value record = getReadField(input, budget))
       input = record;
-      continue;
-    } else {
+    else
       return {};
-    }
-    return canReplace(value, written) ? written : Value();
   }
   return {};
 }

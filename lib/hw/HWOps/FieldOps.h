@@ -139,6 +139,10 @@ void printFieldAccess(mlir::OpAsmPrinter &printer, OpT op) {
   printAttrsAndType(printer, op, type);
 }
 
+/// Returns the value that the creation of a struct, or the update of the field
+/// `index`, that produces `input` put into that field, or null.
+mlir::Value getWrittenField(mlir::Value input, uint32_t index);
+
 } // namespace sarnic::hw
 
 #endif // SARNIC_LIB_HW_HWOPS_FIELDOPS_H

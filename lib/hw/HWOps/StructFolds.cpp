@@ -5,6 +5,7 @@
 #include "Rewriting.h"
 
 using namespace mlir;
+using namespace sarnic;
 using namespace sarnic::hw;
 
 /// Returns the struct that `fields` are the whole explosion of, or null.
@@ -39,9 +40,7 @@ LogicalResult StructCreateOp::canonicalize(StructCreateOp op,
   return replaceWith(rewriter, op, source);
 }
 
-/// Returns the value that the producer of `input` put into the field `index`,
-/// or null.
-static Value getWrittenField(Value input, uint32_t index) {
+Value hw::getWrittenField(Value input, uint32_t index) {
   if (auto create = input.getDefiningOp<StructCreateOp>())
     return index < create.getInput().size() ? create.getInput()[index]
                                             : Value();
