@@ -72,6 +72,30 @@ hw.module @across_parts(in %x: !a3, in %none: !a0, in %y: !pair, in %z: !a5, out
   hw.output %1 : !a6
 }
 
+// A long slice across a concatenation that stays, as each link of this chain
+// does, moves only where the parts it takes in part are no links themselves.
+// Else each slice would copy the chain below it, and the design would grow
+// with the square of the chain: these five links made fifteen concatenations.
+// CHECK-LABEL: @across_links_used_elsewhere(
+hw.module @across_links_used_elsewhere(in %v0: !hw.array<66xi8>, in %x: !a2,
+    out o1: !hw.array<67xi8>, out o2: !hw.array<68xi8>, out o3: !hw.array<69xi8>, out o4: !hw.array<70xi8>, out o5: !hw.array<71xi8>) {
+  %c1 = hw.constant 1 : i7
+  %s0 = hw.array_slice %v0[%c1] : (!hw.array<66xi8>) -> !hw.array<65xi8>
+  %v1 = hw.array_concat %x, %s0 : !a2, !hw.array<65xi8>
+  %s1 = hw.array_slice %v1[%c1] : (!hw.array<67xi8>) -> !hw.array<66xi8>
+  %v2 = hw.array_concat %x, %s1 : !a2, !hw.array<66xi8>
+  %s2 = hw.array_slice %v2[%c1] : (!hw.array<68xi8>) -> !hw.array<67xi8>
+  %v3 = hw.array_concat %x, %s2 : !a2, !hw.array<67xi8>
+  %s3 = hw.array_slice %v3[%c1] : (!hw.array<69xi8>) -> !hw.array<68xi8>
+  %v4 = hw.array_concat %x, %s3 : !a2, !hw.array<68xi8>
+  %s4 = hw.array_slice %v4[%c1] : (!hw.array<70xi8>) -> !hw.array<69xi8>
+  %v5 = hw.array_concat %x, %s4 : !a2, !hw.array<69xi8>
+  // CHECK-COUNT-5: hw.array_concat
+  // CHECK-NOT: hw.array_concat
+  // CHECK: hw.output
+  hw.output %v1, %v2, %v3, %v4, %v5 : !hw.array<67xi8>, !hw.array<68xi8>, !hw.array<69xi8>, !hw.array<70xi8>, !hw.array<71xi8>
+}
+
 // Meeting a value on two paths is no cycle.
 // CHECK-LABEL: @through_shared_part(
 hw.module @through_shared_part(in %x: !a2, in %y: !a3, out o: !a4) {

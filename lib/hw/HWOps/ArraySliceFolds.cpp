@@ -50,6 +50,10 @@ static ElementRanges getSlicedSources(const ElementRange &range) {
   return pieces;
 }
 
+/// A slice of up to this many elements may copy the concatenations it moves
+/// through where they are used elsewhere too.
+constexpr uint64_t kCopiedSize = 64;
+
 namespace {
 
 /// Moves a slice through all the slices and concatenations above it. Doing so
@@ -59,11 +63,11 @@ public:
   explicit SliceMover(PatternRewriter &rewriter) : rewriter(rewriter) {}
 
   LogicalResult run(ArraySliceOp op, const ElementRange &range) {
-    if (failed(step(op, range)))
+    if (failed(stepAndDrop(op, range)))
       return failure();
     while (!pending.empty()) {
       auto [slice, sliced] = pending.pop_back_val();
-      (void)step(slice, sliced);
+      (void)stepAndDrop(slice, sliced);
     }
     return success();
   }
@@ -85,12 +89,46 @@ public:
     if (pieces.empty())
       return false;
     if (pieces.size() != 1)
-      return getConcatType(getPieceTypes(op, range, pieces)) == op.getType();
+      return getConcatType(getPieceTypes(op, range, pieces)) == op.getType() &&
+             splitsWithoutCopying(op, range, pieces);
     return !isWholePart(range, pieces.front()) ||
            pieces.front().array.getType() == op.getType();
   }
 
 private:
+  /// Steps `op`, which takes `range` of its input, and erases that input if
+  /// nothing else uses it, so that a slice of what it was made of that moves
+  /// on next sees whether it is used elsewhere.
+  LogicalResult stepAndDrop(ArraySliceOp op, const ElementRange &range) {
+    Value input = op.getInput();
+    if (failed(step(op, range)))
+      return failure();
+    Operation *producer = input.getDefiningOp();
+    if (isa_and_present<ArraySliceOp, ArrayConcatOp>(producer) &&
+        producer->use_empty())
+      rewriter.eraseOp(producer);
+    return success();
+  }
+
+  /// Returns whether splitting `op`, which takes `range`, into `pieces` leaves
+  /// no long copy of a chain beside it. The concatenation goes with `op` where
+  /// that is its only user. Else it stays beside the new one. A short slice
+  /// may then copy what it moves through, as a creation of as many elements
+  /// would. A longer one may not take a part in part that is made by a slice
+  /// or concatenation, whose slice would copy that in turn, and so on down a
+  /// chain of links that are each used elsewhere.
+  static bool splitsWithoutCopying(ArraySliceOp op, const ElementRange &range,
+                                   ArrayRef<ElementRange> pieces) {
+    if (range.count <= kCopiedSize ||
+        (range.array.hasOneUse() && *range.array.user_begin() == op))
+      return true;
+    return llvm::none_of(pieces, [&](const ElementRange &piece) {
+      return !isWholePart(range, piece) &&
+             isa_and_present<ArraySliceOp, ArrayConcatOp>(
+                 skipForwarders(piece.array).getDefiningOp());
+    });
+  }
+
   /// Returns the types of the parts that `op` is split into.
   static SmallVector<Type> getPieceTypes(ArraySliceOp op,
                                          const ElementRange &range,
@@ -113,7 +151,8 @@ private:
   LogicalResult split(ArraySliceOp op, const ElementRange &range,
                       ArrayRef<ElementRange> pieces) {
     SmallVector<Type> types = getPieceTypes(op, range, pieces);
-    if (getConcatType(types) != op.getType())
+    if (getConcatType(types) != op.getType() ||
+        !splitsWithoutCopying(op, range, pieces))
       return failure();
 
     SmallVector<Value> parts;
