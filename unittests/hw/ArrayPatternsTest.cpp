@@ -350,6 +350,10 @@ TEST_F(ArrayPatternsTest, ChainMetNewestFirstCostsLittlePerLink) {
       "%w{0} = hw.wire %v{0} : !a8\n"
       "%v{0} = hw.array_concat %t{0}, %x : !hw.array<7xi8>, !hw.array<1xi8>\n"
       "%t{0} = hw.array_slice %w{1}[%c1_3] : (!a8) -> !hw.array<7xi8>\n",
+      // A chain of named wires, each used, which collapses at once rather than
+      // one wire at a time, each handing on the uses gathered so far.
+      "%v{0} = hw.wire %v{1} : !a8\n"
+      "hw.wire %v{0} sym @s{0} : !a8\n",
       // A register that swaps two elements of the link below at each link.
       "%v{0} = hw.array_create %p{0}, %q{0}, %r{0}, %u{0}, %p{0}, %q{0}, "
       "%r{0}, %u{0} : i8\n"

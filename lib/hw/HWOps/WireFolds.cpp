@@ -20,7 +20,9 @@ bool hw::isRemovable(WireOp op) {
 
 // wire(x) -> x
 OpFoldResult WireOp::fold(FoldAdaptor) {
-  if (getNameAttr() || !isRemovable(*this))
+  // A chain of wires and casts collapses at once.
+  if (getNameAttr() || !isRemovable(*this) ||
+      isForwarder(getInput().getDefiningOp()))
     return {};
   return getInput();
 }
@@ -29,10 +31,5 @@ OpFoldResult WireOp::fold(FoldAdaptor) {
 LogicalResult WireOp::canonicalize(WireOp op, PatternRewriter &rewriter) {
   if (!isRemovable(op))
     return failure();
-  if (Operation *producer = op.getInput().getDefiningOp())
-    if (StringAttr name = chooseName(op, producer))
-      rewriter.modifyOpInPlace(
-          producer, [&] { producer->setAttr(kNameHintAttrName, name); });
-  rewriter.replaceOp(op, op.getInput());
-  return success();
+  return collapseForwarders(op.getResult(), rewriter);
 }
