@@ -3,7 +3,6 @@
 
 // The types and indices of array values, all seen through aliases.
 
-#include "mlir/IR/PatternMatch.h"
 #include "sarnic/hw/HWOps.h"
 
 namespace sarnic::hw {
@@ -26,20 +25,6 @@ mlir::Type getConcatType(mlir::TypeRange types);
 
 /// Returns the bits of `value` if it is an `hw.constant` of at most 64.
 std::optional<uint64_t> getUIntFromValue(mlir::Value value);
-
-/// Returns whether no more than a name would be lost with `op`, which
-/// canonicalisation then replaces by its input.
-bool isRemovable(WireOp op);
-
-/// Returns whether `op`, which may be null, passes its input on and folds away:
-/// a cast, or a wire that is removable.
-bool isForwarder(mlir::Operation *op);
-
-/// Replaces each wire and cast of the chain of them that produces `value` by
-/// the oldest value of its type there, a cast of the root where that is none.
-/// Returns whether it changed anything.
-mlir::LogicalResult collapseForwarders(mlir::Value value,
-                                       mlir::PatternRewriter &rewriter);
 
 } // namespace sarnic::hw
 

@@ -1,67 +1,8 @@
-#include "Arrays.h"
+#include "Forwarders.h"
 #include "Rewriting.h"
-#include "sarnic/hw/HWOps.h"
-#include "sarnic/support/Naming.h"
 
 using namespace mlir;
-using namespace sarnic;
 using namespace sarnic::hw;
-
-bool hw::isForwarder(Operation *op) {
-  if (auto wire = dyn_cast_or_null<WireOp>(op))
-    return isRemovable(wire);
-  return isa_and_present<BitcastOp>(op);
-}
-
-// wire(bitcast(wire(bitcast(x)))) -> bitcast(x)
-//
-// The whole chain collapses at once, so that it is walked once in whatever
-// order its operations are visited, and each use moves once: folding one
-// operation at a time, newest first, would hand the uses gathered so far on to
-// the next. Each is replaced by the oldest value of its type in the chain, and
-// a cast of a type that comes first stays, as a cast of the root. A ring
-// collapses onto the operation at which it is entered.
-LogicalResult hw::collapseForwarders(Value value, PatternRewriter &rewriter) {
-  SmallVector<Operation *, 16> chain;
-  SmallPtrSet<Operation *, 16> seen;
-  Value root = value;
-  while (isForwarder(root.getDefiningOp())) {
-    Operation *op = root.getDefiningOp();
-    if (!seen.insert(op).second)
-      break;
-    chain.push_back(op);
-    root = op->getOperand(0);
-  }
-
-  bool changed = false;
-  llvm::SmallDenseMap<Type, Value, 4> oldest = {{root.getType(), root}};
-  SmallPtrSet<Operation *, 4> named;
-  for (Operation *op : llvm::reverse(chain)) {
-    Value result = op->getResult(0);
-    if (result == root)
-      continue;
-    auto [found, isFirst] = oldest.try_emplace(result.getType(), result);
-    if (isFirst) {
-      // Only a cast changes the type.
-      if (op->getOperand(0) != root) {
-        rewriter.modifyOpInPlace(op, [&] { op->setOperand(0, root); });
-        changed = true;
-      }
-      continue;
-    }
-    // A wire that is named passes its name to what it reads, the oldest first.
-    // One that is not takes its hint with it, as its fold would.
-    auto wire = dyn_cast<WireOp>(op);
-    Operation *producer = found->second.getDefiningOp();
-    if (wire && wire.getNameAttr() && producer && named.insert(producer).second)
-      if (StringAttr name = chooseName(wire, producer))
-        rewriter.modifyOpInPlace(
-            producer, [&] { producer->setAttr(kNameHintAttrName, name); });
-    rewriter.replaceOp(op, found->second);
-    changed = true;
-  }
-  return success(changed);
-}
 
 // bitcast(x) : (t) -> t  ->  x
 OpFoldResult BitcastOp::fold(FoldAdaptor) {
@@ -71,6 +12,7 @@ OpFoldResult BitcastOp::fold(FoldAdaptor) {
   return foldTo(getResult(), getInput());
 }
 
+// The chain of wires and casts that produces the cast collapses at once.
 LogicalResult BitcastOp::canonicalize(BitcastOp op, PatternRewriter &rewriter) {
   return collapseForwarders(op.getResult(), rewriter);
 }

@@ -1,6 +1,7 @@
 #include "ElementRanges.h"
 
 #include "FieldOps.h"
+#include "Forwarders.h"
 #include "Rewriting.h"
 #include "TypeDetail.h"
 
@@ -99,10 +100,8 @@ Value hw::skipForwarders(Value array) {
   Value found = array;
   Value value = array;
   for (size_t steps = 0; steps < kSkippedSteps; ++steps) {
-    if (auto wire = value.getDefiningOp<WireOp>(); wire && isRemovable(wire))
-      value = wire.getInput();
-    else if (auto cast = value.getDefiningOp<BitcastOp>())
-      value = cast.getInput();
+    if (Operation *forwarder = value.getDefiningOp(); isForwarder(forwarder))
+      value = forwarder->getOperand(0);
     else if (size_t budget = kSkippedSteps;
              Value field = getReadField(value, budget))
       value = field;

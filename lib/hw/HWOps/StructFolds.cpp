@@ -1,7 +1,7 @@
 // The folds and patterns of the struct operations.
 
-#include "Arrays.h"
 #include "FieldOps.h"
+#include "Forwarders.h"
 #include "Rewriting.h"
 
 using namespace mlir;

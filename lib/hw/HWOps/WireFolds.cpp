@@ -1,4 +1,4 @@
-#include "Arrays.h"
+#include "Forwarders.h"
 #include "Rewriting.h"
 #include "sarnic/hw/HWOps.h"
 
