@@ -190,8 +190,23 @@ struct InsertionCounter : RewriterBase::Listener {
 // hand its uses to the one below, they would move again at every link.
 TEST_F(ArrayPatternsTest, ReadRunMergesEachUpdateOnce) {
   constexpr unsigned kLength = 200;
+  // A packet pipeline: the flag comes out of fields that fold only as the
+  // driver reaches them. Between the two halves of a stage come the update
+  // that clears the flag and the one that sets it again.
+  const std::string packetReads =
+      "%h{0} = hw.struct_extract %p{1}[\"hdr\"] : !packet\n"
+      "%a{0} = hw.struct_inject %h{0}[\"a\"], %x : !header\n"
+      "%f{0} = hw.struct_extract %a{0}[\"flags\"] : !header\n"
+      "%b{0} = hw.array_get %f{0}[%i] : !t, i1\n"
+      "hw.wire %b{0} sym @b{0} : i8\n"
+      "%z{0} = hw.array_inject %f{0}[%i], %x : !t, i1\n";
+  const std::string packetWrites =
+      "%v{0} = hw.array_inject %z{0}[%i], %b{0} : !t, i1\n"
+      "hw.wire %v{0} sym @w{0} : !t\n"
+      "%n{0} = hw.struct_inject %a{0}[\"flags\"], %v{0} : !header\n"
+      "%p{0} = hw.struct_inject %p{1}[\"hdr\"], %n{0} : !packet\n";
   const struct {
-    const char *link;
+    std::string link;
     /// The updates of each link that are merged.
     unsigned merged;
     /// How many times the operand of a wire of each link may change, at most.
@@ -234,33 +249,10 @@ TEST_F(ArrayPatternsTest, ReadRunMergesEachUpdateOnce) {
        "%v{0} = hw.array_inject %v{1}[%i], %b{0} : !t, i1\n"
        "hw.wire %v{0} sym @w{0} : !t\n",
        1},
-      // A packet pipeline: the flag comes out of fields that fold only as the
-      // driver reaches them.
-      {"%h{0} = hw.struct_extract %p{1}[\"hdr\"] : !packet\n"
-       "%a{0} = hw.struct_inject %h{0}[\"a\"], %x : !header\n"
-       "%f{0} = hw.struct_extract %a{0}[\"flags\"] : !header\n"
-       "%b{0} = hw.array_get %f{0}[%i] : !t, i1\n"
-       "hw.wire %b{0} sym @b{0} : i8\n"
-       "%z{0} = hw.array_inject %f{0}[%i], %x : !t, i1\n"
-       "%v{0} = hw.array_inject %z{0}[%i], %b{0} : !t, i1\n"
-       "hw.wire %v{0} sym @w{0} : !t\n"
-       "%n{0} = hw.struct_inject %a{0}[\"flags\"], %v{0} : !header\n"
-       "%p{0} = hw.struct_inject %p{1}[\"hdr\"], %n{0} : !packet\n",
-       2},
+      {packetReads + packetWrites, 2},
       // The same with a wire on each update, and so a run of them that starts
       // below fields read out of fields.
-      {"%h{0} = hw.struct_extract %p{1}[\"hdr\"] : !packet\n"
-       "%a{0} = hw.struct_inject %h{0}[\"a\"], %x : !header\n"
-       "%f{0} = hw.struct_extract %a{0}[\"flags\"] : !header\n"
-       "%b{0} = hw.array_get %f{0}[%i] : !t, i1\n"
-       "hw.wire %b{0} sym @b{0} : i8\n"
-       "%z{0} = hw.array_inject %f{0}[%i], %x : !t, i1\n"
-       "hw.wire %z{0} sym @z{0} : !t\n"
-       "%v{0} = hw.array_inject %z{0}[%i], %b{0} : !t, i1\n"
-       "hw.wire %v{0} sym @w{0} : !t\n"
-       "%n{0} = hw.struct_inject %a{0}[\"flags\"], %v{0} : !header\n"
-       "%p{0} = hw.struct_inject %p{1}[\"hdr\"], %n{0} : !packet\n",
-       2},
+      {packetReads + "hw.wire %z{0} sym @z{0} : !t\n" + packetWrites, 2},
   };
   RewritePatternSet rowPatterns(&context);
   ArrayInjectOp::getCanonicalizationPatterns(rowPatterns, &context);
@@ -282,7 +274,7 @@ TEST_F(ArrayPatternsTest, ReadRunMergesEachUpdateOnce) {
           "%true = hw.constant true\n%false = hw.constant false\n";
       for (unsigned step = 0; step < kLength; ++step) {
         unsigned position = newestFirst ? kLength - step : step + 1;
-        body += llvm::formatv(link, position, position - 1);
+        body += llvm::formatv(link.c_str(), position, position - 1);
       }
       auto design = parseDesign(R"(
           !t = !hw.array<2xi8>
@@ -296,7 +288,7 @@ TEST_F(ArrayPatternsTest, ReadRunMergesEachUpdateOnce) {
       GreedyRewriteConfig config;
       config.setUseTopDownTraversal(topDown).setListener(&counter);
       ASSERT_TRUE(succeeded(applyPatternsGreedily(*design, frozen, config)));
-      std::string label = std::string(link) +
+      std::string label = link +
                           (newestFirst ? "newest first, " : "oldest first, ") +
                           (topDown ? "top-down" : "bottom-up");
       EXPECT_EQ(counter.count, merged * kLength - 1) << label;
