@@ -346,6 +346,23 @@ TEST_F(ArrayPatternsTest, ChainMetNewestFirstCostsLittlePerLink) {
       // one wire at a time, each handing on the uses gathered so far.
       "%v{0} = hw.wire %v{1} : !a8\n"
       "hw.wire %v{0} sym @s{0} : !a8\n",
+      // A chain of all else that passes a value on, each used: a slice of all
+      // of the link below, a concatenation of it alone, and reads of a
+      // struct, a union and an array made of it, which collapses at once too.
+      "%t{0} = hw.array_slice %v{1}[%c2] : (!a8) -> !a8\n"
+      "hw.wire %t{0} sym @t{0} : !a8\n"
+      "%k{0} = hw.array_concat %t{0} : !a8\n"
+      "hw.wire %k{0} sym @k{0} : !a8\n"
+      "%s{0} = hw.struct_create (%k{0}) : !hw.struct<a: !a8>\n"
+      "%e{0} = hw.struct_extract %s{0}[\"a\"] : !hw.struct<a: !a8>\n"
+      "hw.wire %e{0} sym @e{0} : !a8\n"
+      "%u{0} = hw.union_create \"a\", %e{0} : !hw.union<a: !a8, b: !a8>\n"
+      "%f{0} = hw.union_extract %u{0}[\"b\"] : !hw.union<a: !a8, b: !a8>\n"
+      "hw.wire %f{0} sym @f{0} : !a8\n"
+      "%a{0} = hw.array_create %f{0}, %f{0}, %f{0}, %f{0}, %f{0}, %f{0}, "
+      "%f{0}, %f{0} : !a8\n"
+      "%v{0} = hw.array_get %a{0}[%c2] : !hw.array<8x!a8>, i3\n"
+      "hw.wire %v{0} sym @s{0} : !a8\n",
       // A register that swaps two elements of the link below at each link.
       "%v{0} = hw.array_create %p{0}, %q{0}, %r{0}, %u{0}, %p{0}, %q{0}, "
       "%r{0}, %u{0} : i8\n"

@@ -1,6 +1,7 @@
 // The folds and patterns of `hw.array_create` and `hw.array_concat`.
 
 #include "Arrays.h"
+#include "Forwarders.h"
 #include "Rewriting.h"
 #include "TypeDetail.h"
 #include "llvm/ADT/SmallVectorExtras.h"
@@ -18,7 +19,10 @@ OpFoldResult ArrayCreateOp::fold(FoldAdaptor adaptor) {
 // concat([1, 2], [3]) -> [1, 2, 3]
 OpFoldResult ArrayConcatOp::fold(FoldAdaptor adaptor) {
   if (getInputs().size() == 1)
-    return foldTo(getResult(), getInputs().front());
+    // A chain of what passes a value on collapses at once.
+    return isPassedOn(getInputs().front())
+               ? OpFoldResult()
+               : foldTo(getResult(), getInputs().front());
   if (!llvm::all_of(adaptor.getInputs(), llvm::IsaAndPresentPred<ArrayAttr>))
     return {};
   SmallVector<Attribute> entries;
@@ -185,6 +189,8 @@ static LogicalResult mergeConcatSlices(ArrayConcatOp op,
 
 LogicalResult ArrayConcatOp::canonicalize(ArrayConcatOp op,
                                           PatternRewriter &rewriter) {
+  if (getPassedOnValue(op))
+    return collapseForwarders(op.getResult(), rewriter);
   if (llvm::all_of(op.getInputs(), [](Value part) {
         return part.getDefiningOp<ArrayCreateOp>() != nullptr;
       }))

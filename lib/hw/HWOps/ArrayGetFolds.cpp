@@ -1,6 +1,7 @@
 // The folds and pattern of `hw.array_get`.
 
 #include "ElementRanges.h"
+#include "Forwarders.h"
 #include "Rewriting.h"
 #include "mlir/IR/Matchers.h"
 #include "mlir/IR/RegionKindInterface.h"
@@ -73,6 +74,11 @@ static Value getFoldedElement(ArrayGetOp op) {
   return readCreation(create, index);
 }
 
+Value hw::getReadValue(ArrayGetOp read) {
+  Value element = getFoldedElement(read);
+  return element && canReplace(read.getResult(), element) ? element : Value();
+}
+
 /// Returns the read that `op` folds to through the update or creation that
 /// produces its input, if `op` is to take its place rather than hand it its
 /// uses: the read has fewer uses than `op` and stands in its block.
@@ -131,7 +137,10 @@ OpFoldResult ArrayGetOp::fold(FoldAdaptor adaptor) {
     return foldTo(getResult(), readConstant(list, index));
   if (auto cast = getInput().getDefiningOp<BitcastOp>())
     return foldTo(getResult(), readCastConstant(cast, index, getType()));
-  // The pattern folds a read that is to take the place of the one it finds.
+  // The pattern folds a read that is to take the place of the one it finds,
+  // and one that comes out as a value that is passed on in turn.
+  if (Value element = getFoldedElement(*this); element && isPassedOn(element))
+    return {};
   if (auto update = getInput().getDefiningOp<ArrayInjectOp>())
     return getReadToTakeOver(*this)
                ? OpFoldResult()
@@ -440,6 +449,10 @@ static LogicalResult moveReadsAlongConcats(ArrayGetOp op, uint64_t index,
 
 LogicalResult ArrayGetOp::canonicalize(ArrayGetOp op,
                                        PatternRewriter &rewriter) {
+  if (Value element = getReadValue(op);
+      element && isPassedOn(element) &&
+      succeeded(collapseForwarders(op.getResult(), rewriter)))
+    return success();
   if (succeeded(takeOverRead(op, rewriter)))
     return success();
   std::optional<uint64_t> index = getUIntFromValue(op.getIndex());

@@ -1,6 +1,7 @@
 // The fold and pattern of `hw.array_slice`.
 
 #include "ElementRanges.h"
+#include "Forwarders.h"
 #include "Rewriting.h"
 #include "TypeDetail.h"
 #include "llvm/ADT/SmallVectorExtras.h"
@@ -11,6 +12,9 @@ using namespace sarnic::hw;
 
 // slice(x, i) of all of x -> x
 OpFoldResult ArraySliceOp::fold(FoldAdaptor) {
+  // A chain of what passes a value on collapses at once.
+  if (isPassedOn(getInput()))
+    return {};
   return foldTo(getResult(), getInput());
 }
 
@@ -315,6 +319,8 @@ static LogicalResult moveSlicesAlongConcats(const ElementRange &range,
 
 LogicalResult ArraySliceOp::canonicalize(ArraySliceOp op,
                                          PatternRewriter &rewriter) {
+  if (getPassedOnValue(op))
+    return collapseForwarders(op.getResult(), rewriter);
   uint64_t count = getNumElements(op.getResult());
   if (count == 1)
     return sliceOneElement(op, rewriter);

@@ -6,13 +6,14 @@ using namespace sarnic::hw;
 
 // bitcast(x) : (t) -> t  ->  x
 OpFoldResult BitcastOp::fold(FoldAdaptor) {
-  // A chain collapses at once.
-  if (isForwarder(getInput().getDefiningOp()))
+  // A chain of what passes a value on collapses at once.
+  if (isPassedOn(getInput()))
     return {};
   return foldTo(getResult(), getInput());
 }
 
-// The chain of wires and casts that produces the cast collapses at once.
+// The chain of what passes a value on that produces the cast collapses at
+// once.
 LogicalResult BitcastOp::canonicalize(BitcastOp op, PatternRewriter &rewriter) {
   return collapseForwarders(op.getResult(), rewriter);
 }

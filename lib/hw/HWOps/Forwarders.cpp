@@ -1,6 +1,7 @@
-// Chains of wires and casts, which collapse at once.
+// Chains of operations that pass a value on, which collapse at once.
 
 #include "Forwarders.h"
+#include "Rewriting.h"
 #include "sarnic/support/Naming.h"
 
 using namespace mlir;
@@ -13,7 +14,27 @@ bool hw::isForwarder(Operation *op) {
   return isa_and_present<BitcastOp>(op);
 }
 
-// wire(bitcast(wire(bitcast(x)))) -> bitcast(x)
+Value hw::getPassedOnValue(Operation *op) {
+  if (isForwarder(op))
+    return op->getOperand(0);
+  if (auto slice = dyn_cast_or_null<ArraySliceOp>(op))
+    return canReplace(slice.getResult(), slice.getInput()) ? slice.getInput()
+                                                           : Value();
+  if (auto concat = dyn_cast_or_null<ArrayConcatOp>(op))
+    return concat.getInputs().size() == 1 &&
+                   canReplace(concat.getResult(), concat.getInputs().front())
+               ? concat.getInputs().front()
+               : Value();
+  if (auto read = dyn_cast_or_null<ArrayGetOp>(op))
+    return getReadValue(read);
+  if (auto read = dyn_cast_or_null<StructExtractOp>(op))
+    return getReadValue(read);
+  if (auto read = dyn_cast_or_null<UnionExtractOp>(op))
+    return getReadValue(read);
+  return {};
+}
+
+// wire(bitcast(extract(create(slice(wire(bitcast(x))))))) -> bitcast(x)
 //
 // The whole chain collapses at once, so that it is walked once in whatever
 // order its operations are visited, and each use moves once: folding one
@@ -25,12 +46,12 @@ LogicalResult hw::collapseForwarders(Value value, PatternRewriter &rewriter) {
   SmallVector<Operation *, 16> chain;
   SmallPtrSet<Operation *, 16> seen;
   Value root = value;
-  while (isForwarder(root.getDefiningOp())) {
-    Operation *op = root.getDefiningOp();
-    if (!seen.insert(op).second)
+  while (Operation *op = root.getDefiningOp()) {
+    Value next = getPassedOnValue(op);
+    if (!next || !seen.insert(op).second)
       break;
     chain.push_back(op);
-    root = op->getOperand(0);
+    root = next;
   }
 
   bool changed = false;
@@ -43,7 +64,7 @@ LogicalResult hw::collapseForwarders(Value value, PatternRewriter &rewriter) {
     auto [found, isFirst] = oldest.try_emplace(result.getType(), result);
     if (isFirst) {
       // Only a cast changes the type.
-      if (op->getOperand(0) != root) {
+      if (isa<BitcastOp>(op) && op->getOperand(0) != root) {
         rewriter.modifyOpInPlace(op, [&] { op->setOperand(0, root); });
         changed = true;
       }

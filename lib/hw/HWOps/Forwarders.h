@@ -1,7 +1,9 @@
 #ifndef SARNIC_LIB_HW_HWOPS_FORWARDERS_H
 #define SARNIC_LIB_HW_HWOPS_FORWARDERS_H
 
-// Wires and casts, which pass a value on unchanged and fold away.
+// Operations that pass a value on unchanged and fold away: wires, casts,
+// slices of all of an array, concatenations of one, and reads of what an
+// array, struct or union was made or updated with.
 
 #include "mlir/IR/PatternMatch.h"
 #include "sarnic/hw/HWOps.h"
@@ -16,9 +18,34 @@ bool isRemovable(WireOp op);
 /// a cast, or a wire that is removable.
 bool isForwarder(mlir::Operation *op);
 
-/// Replaces each wire and cast of the chain of them that produces `value` by
-/// the oldest value of its type there, a cast of the root where that is none.
-/// Returns whether it changed anything.
+/// Returns what an update or creation wrote into the element that `read`
+/// reads, if it has the type of `read`, or null.
+mlir::Value getReadValue(ArrayGetOp read);
+
+/// Returns what an update or creation wrote into the field that `read` reads,
+/// through a few updates of other fields, if it has the type of `read`, or
+/// null.
+mlir::Value getReadValue(StructExtractOp read);
+
+/// Returns what the creation that `read` reads was made with, if `read` reads
+/// it at the offset at which it was written and with its type, or null.
+mlir::Value getReadValue(UnionExtractOp read);
+
+/// Returns the value that `op`, which may be null, passes on unchanged and is
+/// replaced by: the input of a forwarder, of a slice of all of it or of a
+/// concatenation of it alone, or what a read of an array, a struct field or a
+/// union comes out as. Else returns null.
+mlir::Value getPassedOnValue(mlir::Operation *op);
+
+/// Returns whether the operation that produces `value` passes a value on, and
+/// so would be replaced in a chain that collapses at once.
+inline bool isPassedOn(mlir::Value value) {
+  return static_cast<bool>(getPassedOnValue(value.getDefiningOp()));
+}
+
+/// Replaces each operation of the chain of those that pass a value on that
+/// produces `value` by the oldest value of its type there, a cast of the root
+/// where that is none. Returns whether it changed anything.
 mlir::LogicalResult collapseForwarders(mlir::Value value,
                                        mlir::PatternRewriter &rewriter);
 

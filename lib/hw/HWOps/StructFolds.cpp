@@ -78,25 +78,13 @@ LogicalResult StructExplodeOp::canonicalize(StructExplodeOp op,
   return success(changed);
 }
 
-// extract([1, 2], 1) -> 2
-// extract(create(a, b), 1) -> b
-// extract(inject(x, f, v), f) -> v
-OpFoldResult StructExtractOp::fold(FoldAdaptor adaptor) {
-  uint32_t index = getFieldIndex();
-  auto list = dyn_cast_if_present<ArrayAttr>(adaptor.getInput());
-  if (list && index < list.size())
-    return foldTo(getResult(), list[index]);
-  return foldTo(getResult(), getWrittenField(getInput(), index));
-}
-
 /// Up to this many updates of other fields are passed to learn what a read
 /// reads, and up to this many wires and casts between two reads, so that each
 /// step of a walk from read to read costs constant work.
 constexpr unsigned kMaxPassed = 8;
 
-/// Returns what an update or creation wrote into the field that `read` reads,
-/// through no more than `kMaxPassed` updates of other fields, or null.
-static Value getReadValue(StructExtractOp read) {
+// It passes no more than `kMaxPassed` updates of other fields.
+Value hw::getReadValue(StructExtractOp read) {
   Value input = read.getInput();
   uint32_t index = read.getFieldIndex();
   for (unsigned passed = 0; passed <= kMaxPassed; ++passed) {
@@ -123,6 +111,22 @@ static Value getPassedOn(Value value) {
   auto inner = cast.getInput().getDefiningOp<BitcastOp>();
   return inner && canReplace(value, inner.getInput()) ? inner.getInput()
                                                       : Value();
+}
+
+// extract([1, 2], 1) -> 2
+// extract(create(a, b), 1) -> b
+// extract(inject(x, f, v), f) -> v
+OpFoldResult StructExtractOp::fold(FoldAdaptor adaptor) {
+  uint32_t index = getFieldIndex();
+  auto list = dyn_cast_if_present<ArrayAttr>(adaptor.getInput());
+  if (list && index < list.size())
+    return foldTo(getResult(), list[index]);
+  // A read that comes out as a value that is passed on in turn takes the
+  // oldest of them at once in the pattern.
+  Value written = getWrittenField(getInput(), index);
+  if (written && isPassedOn(written))
+    return {};
+  return foldTo(getResult(), written);
 }
 
 namespace {
@@ -309,7 +313,8 @@ static void moveOtherReads(StructExtractOp op, PatternRewriter &rewriter) {
 // value that it comes out as instead.
 LogicalResult StructExtractOp::canonicalize(StructExtractOp op,
                                             PatternRewriter &rewriter) {
-  if (succeeded(readOldestSources(op, rewriter)))
+  if (getReadValue(op) &&
+      succeeded(collapseForwarders(op.getResult(), rewriter)))
     return success();
   Chain<StructInjectOp> others(op.getInput(), [&](StructInjectOp update) {
     return update.getFieldIndexAttr() != op.getFieldIndexAttr();

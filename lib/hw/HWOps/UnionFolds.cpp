@@ -1,19 +1,23 @@
 // The pattern of `hw.union_extract`.
 
 #include "FieldOps.h"
+#include "Forwarders.h"
 #include "Rewriting.h"
 
 using namespace mlir;
+using namespace sarnic;
 using namespace sarnic::hw;
 
-// extract(create(f, x), g) at the offset of f -> x
-static LogicalResult readCreation(UnionExtractOp op, UnionCreateOp create,
-                                  PatternRewriter &rewriter) {
+Value hw::getReadValue(UnionExtractOp read) {
+  auto create = read.getInput().getDefiningOp<UnionCreateOp>();
+  if (!create)
+    return {};
   auto fields = getFields<UnionType>(create.getType());
   if (fields[create.getFieldIndex()].offset !=
-      fields[op.getFieldIndex()].offset)
-    return failure();
-  return replaceWith(rewriter, op, create.getInput());
+      fields[read.getFieldIndex()].offset)
+    return {};
+  Value written = create.getInput();
+  return canReplace(read.getResult(), written) ? written : Value();
 }
 
 // extract(bitcast(x), f) of all bits -> bitcast(x)
@@ -30,8 +34,10 @@ static LogicalResult readCast(UnionExtractOp op, BitcastOp cast,
 
 LogicalResult UnionExtractOp::canonicalize(UnionExtractOp op,
                                            PatternRewriter &rewriter) {
-  if (auto create = op.getInput().getDefiningOp<UnionCreateOp>())
-    return readCreation(op, create, rewriter);
+  // extract(create(f, x), g) at the offset of f -> x, with the chain of what
+  // passes a value on that it lies in
+  if (op.getInput().getDefiningOp<UnionCreateOp>())
+    return collapseForwarders(op.getResult(), rewriter);
   if (auto cast = op.getInput().getDefiningOp<BitcastOp>())
     return readCast(op, cast, rewriter);
   return failure();

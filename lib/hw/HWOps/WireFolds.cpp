@@ -20,9 +20,8 @@ bool hw::isRemovable(WireOp op) {
 
 // wire(x) -> x
 OpFoldResult WireOp::fold(FoldAdaptor) {
-  // A chain of wires and casts collapses at once.
-  if (getNameAttr() || !isRemovable(*this) ||
-      isForwarder(getInput().getDefiningOp()))
+  // A chain of what passes a value on collapses at once.
+  if (getNameAttr() || !isRemovable(*this) || isPassedOn(getInput()))
     return {};
   return getInput();
 }
