@@ -348,7 +348,8 @@ TEST_F(ArrayPatternsTest, ChainMetNewestFirstCostsLittlePerLink) {
       "hw.wire %v{0} sym @s{0} : !a8\n",
       // A chain of all else that passes a value on, each used: a slice of all
       // of the link below, a concatenation of it alone, and reads of a
-      // struct, a union and an array made of it, which collapses at once too.
+      // struct, a union, a struct exploded and an array made of it, which
+      // collapses at once too.
       "%t{0} = hw.array_slice %v{1}[%c2] : (!a8) -> !a8\n"
       "hw.wire %t{0} sym @t{0} : !a8\n"
       "%k{0} = hw.array_concat %t{0} : !a8\n"
@@ -359,8 +360,11 @@ TEST_F(ArrayPatternsTest, ChainMetNewestFirstCostsLittlePerLink) {
       "%u{0} = hw.union_create \"a\", %e{0} : !hw.union<a: !a8, b: !a8>\n"
       "%f{0} = hw.union_extract %u{0}[\"b\"] : !hw.union<a: !a8, b: !a8>\n"
       "hw.wire %f{0} sym @f{0} : !a8\n"
-      "%a{0} = hw.array_create %f{0}, %f{0}, %f{0}, %f{0}, %f{0}, %f{0}, "
-      "%f{0}, %f{0} : !a8\n"
+      "%r{0} = hw.struct_create (%f{0}, %f{0}) : !hw.struct<a: !a8, b: !a8>\n"
+      "%g{0}, %h{0} = hw.struct_explode %r{0} : !hw.struct<a: !a8, b: !a8>\n"
+      "hw.wire %g{0} sym @g{0} : !a8\n"
+      "%a{0} = hw.array_create %g{0}, %g{0}, %g{0}, %g{0}, %g{0}, %g{0}, "
+      "%g{0}, %g{0} : !a8\n"
       "%v{0} = hw.array_get %a{0}[%c2] : !hw.array<8x!a8>, i3\n"
       "hw.wire %v{0} sym @s{0} : !a8\n",
       // A register that swaps two elements of the link below at each link.

@@ -189,7 +189,7 @@ static LogicalResult mergeConcatSlices(ArrayConcatOp op,
 
 LogicalResult ArrayConcatOp::canonicalize(ArrayConcatOp op,
                                           PatternRewriter &rewriter) {
-  if (getPassedOnValue(op))
+  if (isPassedOn(op.getResult()))
     return collapseForwarders(op.getResult(), rewriter);
   if (llvm::all_of(op.getInputs(), [](Value part) {
         return part.getDefiningOp<ArrayCreateOp>() != nullptr;

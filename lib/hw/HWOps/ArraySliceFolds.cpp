@@ -319,7 +319,7 @@ static LogicalResult moveSlicesAlongConcats(const ElementRange &range,
 
 LogicalResult ArraySliceOp::canonicalize(ArraySliceOp op,
                                          PatternRewriter &rewriter) {
-  if (getPassedOnValue(op))
+  if (isPassedOn(op.getResult()))
     return collapseForwarders(op.getResult(), rewriter);
   uint64_t count = getNumElements(op.getResult());
   if (count == 1)

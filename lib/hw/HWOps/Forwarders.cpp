@@ -1,6 +1,7 @@
 // Chains of operations that pass a value on, which collapse at once.
 
 #include "Forwarders.h"
+#include "FieldOps.h"
 #include "Rewriting.h"
 #include "sarnic/support/Naming.h"
 
@@ -14,15 +15,15 @@ bool hw::isForwarder(Operation *op) {
   return isa_and_present<BitcastOp>(op);
 }
 
-Value hw::getPassedOnValue(Operation *op) {
+Value hw::getPassedOnValue(Value value) {
+  Operation *op = value.getDefiningOp();
   if (isForwarder(op))
     return op->getOperand(0);
   if (auto slice = dyn_cast_or_null<ArraySliceOp>(op))
-    return canReplace(slice.getResult(), slice.getInput()) ? slice.getInput()
-                                                           : Value();
+    return canReplace(value, slice.getInput()) ? slice.getInput() : Value();
   if (auto concat = dyn_cast_or_null<ArrayConcatOp>(op))
     return concat.getInputs().size() == 1 &&
-                   canReplace(concat.getResult(), concat.getInputs().front())
+                   canReplace(value, concat.getInputs().front())
                ? concat.getInputs().front()
                : Value();
   if (auto read = dyn_cast_or_null<ArrayGetOp>(op))
@@ -31,6 +32,11 @@ Value hw::getPassedOnValue(Operation *op) {
     return getReadValue(read);
   if (auto read = dyn_cast_or_null<UnionExtractOp>(op))
     return getReadValue(read);
+  if (auto explode = dyn_cast_or_null<StructExplodeOp>(op)) {
+    Value written = getWrittenField(explode.getInput(),
+                                    cast<OpResult>(value).getResultNumber());
+    return canReplace(value, written) ? written : Value();
+  }
   return {};
 }
 
@@ -43,22 +49,20 @@ Value hw::getPassedOnValue(Operation *op) {
 // a cast of a type that comes first stays, as a cast of the root. A ring
 // collapses onto the operation at which it is entered.
 LogicalResult hw::collapseForwarders(Value value, PatternRewriter &rewriter) {
-  SmallVector<Operation *, 16> chain;
-  SmallPtrSet<Operation *, 16> seen;
+  SmallVector<Value, 16> chain;
+  llvm::SmallDenseSet<Value, 16> seen;
   Value root = value;
-  while (Operation *op = root.getDefiningOp()) {
-    Value next = getPassedOnValue(op);
-    if (!next || !seen.insert(op).second)
-      break;
-    chain.push_back(op);
+  for (Value next = getPassedOnValue(root); next && seen.insert(root).second;
+       next = getPassedOnValue(root)) {
+    chain.push_back(root);
     root = next;
   }
 
   bool changed = false;
   llvm::SmallDenseMap<Type, Value, 4> oldest = {{root.getType(), root}};
   SmallPtrSet<Operation *, 4> named;
-  for (Operation *op : llvm::reverse(chain)) {
-    Value result = op->getResult(0);
+  for (Value result : llvm::reverse(chain)) {
+    Operation *op = result.getDefiningOp();
     if (result == root)
       continue;
     auto [found, isFirst] = oldest.try_emplace(result.getType(), result);
@@ -78,6 +82,12 @@ LogicalResult hw::collapseForwarders(Value value, PatternRewriter &rewriter) {
       if (StringAttr name = chooseName(wire, producer))
         rewriter.modifyOpInPlace(
             producer, [&] { producer->setAttr(kNameHintAttrName, name); });
+    // The other results of an explosion stay as they are.
+    if (op->getNumResults() != 1) {
+      changed |= !result.use_empty();
+      rewriter.replaceAllUsesWith(result, found->second);
+      continue;
+    }
     rewriter.replaceOp(op, found->second);
     changed = true;
   }

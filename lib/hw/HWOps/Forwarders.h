@@ -2,8 +2,8 @@
 #define SARNIC_LIB_HW_HWOPS_FORWARDERS_H
 
 // Operations that pass a value on unchanged and fold away: wires, casts,
-// slices of all of an array, concatenations of one, and reads of what an
-// array, struct or union was made or updated with.
+// slices of all of an array, concatenations of one, and reads and explosions
+// of what an array, struct or union was made or updated with.
 
 #include "mlir/IR/PatternMatch.h"
 #include "sarnic/hw/HWOps.h"
@@ -31,21 +31,21 @@ mlir::Value getReadValue(StructExtractOp read);
 /// it at the offset at which it was written and with its type, or null.
 mlir::Value getReadValue(UnionExtractOp read);
 
-/// Returns the value that `op`, which may be null, passes on unchanged and is
+/// Returns the value that `value` is passed on from unchanged, and that it is
 /// replaced by: the input of a forwarder, of a slice of all of it or of a
 /// concatenation of it alone, or what a read of an array, a struct field or a
-/// union comes out as. Else returns null.
-mlir::Value getPassedOnValue(mlir::Operation *op);
+/// union, or a field of an explosion, comes out as. Else returns null.
+mlir::Value getPassedOnValue(mlir::Value value);
 
-/// Returns whether the operation that produces `value` passes a value on, and
-/// so would be replaced in a chain that collapses at once.
+/// Returns whether `value` is passed on from another, and so would be replaced
+/// in a chain that collapses at once.
 inline bool isPassedOn(mlir::Value value) {
-  return static_cast<bool>(getPassedOnValue(value.getDefiningOp()));
+  return static_cast<bool>(getPassedOnValue(value));
 }
 
-/// Replaces each operation of the chain of those that pass a value on that
-/// produces `value` by the oldest value of its type there, a cast of the root
-/// where that is none. Returns whether it changed anything.
+/// Replaces `value` and each value that it is passed on from, and so on down,
+/// by the oldest value of its type there, a cast of the root where that is
+/// none. Returns whether it changed anything.
 mlir::LogicalResult collapseForwarders(mlir::Value value,
                                        mlir::PatternRewriter &rewriter);
 

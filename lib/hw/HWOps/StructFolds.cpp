@@ -67,14 +67,12 @@ LogicalResult StructExplodeOp::fold(FoldAdaptor adaptor,
 // explode(inject(x, 1, b)) -> <unchanged>, b
 LogicalResult StructExplodeOp::canonicalize(StructExplodeOp op,
                                             PatternRewriter &rewriter) {
+  // Each field takes the oldest value of the chain of what passes it on, so
+  // that no use moves with every link below it.
   bool changed = false;
-  for (OpResult result : op.getResults()) {
-    Value written = getWrittenField(op.getInput(), result.getResultNumber());
-    if (result.use_empty() || !canReplace(result, written))
-      continue;
-    rewriter.replaceAllUsesWith(result, written);
-    changed = true;
-  }
+  for (OpResult result : op.getResults())
+    if (!result.use_empty() && isPassedOn(result))
+      changed |= succeeded(collapseForwarders(result, rewriter));
   return success(changed);
 }
 
